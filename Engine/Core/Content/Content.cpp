@@ -1,0 +1,176 @@
+#include "Engine/Core/Content/Content.h"
+
+#include <filesystem>
+
+#include "Engine/Core/Content/Yaml.h"
+#include "Engine/Core/Registry.h"
+
+namespace tavik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCatalogueFile = "catalogue.yaml";
+constexpr size_t kDeepestAsset = 24;
+
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+}  // namespace
+
+void Faults::Add(const Fault& fault) {
+    if (!std::ranges::count(all_, fault)) all_.push_back(fault);
+}
+
+void Faults::ThrowIfAny() const {
+    if (!all_.empty()) throw ContentError{all_};
+}
+
+Content::Content(std::shared_ptr<const Registry> classes, std::vector<std::string> folders)
+    : classes_{std::move(classes)}, folders_{std::move(folders)} {}
+
+const Catalogue& Content::GetCatalogue() {
+    if (catalogue_) return *catalogue_;
+    Catalogue all;
+    for (const std::string& folder : folders_) {
+        const fs::path path = fs::path{folder} / kCatalogueFile;
+        if (!IsFile(path)) continue;
+        auto one = ReadFile(path).As<Catalogue>();
+        all.scenes.merge(one.scenes);
+        all.templates.merge(one.templates);
+        all.modules.merge(one.modules);
+    }
+    return catalogue_.emplace(std::move(all));
+}
+
+std::optional<std::string> Content::Locate(std::string_view file) const {
+    const fs::path relative = fs::path{file}.lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    for (const std::string& folder : folders_) {
+        if (IsFile(folder / relative)) return folder / relative;
+    }
+    return std::nullopt;
+}
+
+const Node& Content::Parse(const std::string& name, const std::string& path) {
+    if (const auto known = parsed_.find(path); known != parsed_.end()) return known->second;
+    return parsed_.emplace(path, ParseYaml(*files_.emplace(name, path))).first->second;
+}
+
+Value Content::ReadFile(const std::string& path) {
+    std::string name;
+    for (const std::string& folder : folders_) {
+        if (path.starts_with(folder)) name = fs::path{path}.lexically_relative(folder);
+    }
+    return {Parse(name, path), std::make_shared<FileScope>(FileScope{.content = this})};
+}
+
+Value Content::NameValue(std::string name) {
+    const auto [entry, isNew] = names_.try_emplace(name);
+    if (isNew) {
+        const auto file =
+            files_.emplace(kCatalogueFile, Locate(kCatalogueFile).value_or(ToText(kCatalogueFile)));
+        entry->second = {.kind = Node::Kind::Text, .text = std::move(name), .file = &*file};
+    }
+    return {entry->second, std::make_shared<FileScope>(FileScope{.content = this})};
+}
+
+const Node* Content::FindDocument(const std::string& name) {
+    if (const auto known = documents_.find(name); known != documents_.end()) return known->second;
+    if (const auto path = Locate(name + ".yaml")) return documents_[name] = &Parse(name + ".yaml", *path);
+
+    const size_t slash = name.rfind('/');
+    const Node* library = slash == name.npos ? nullptr : FindDocument(name.substr(0, slash));
+    for (size_t i = 0; library && library->kind == Node::Kind::Map && i < library->items.size(); i += 2) {
+        if (library->items[i].text == name.substr(slash + 1))
+            return documents_[name] = &library->items[i + 1];
+    }
+    return nullptr;
+}
+
+Value Content::Open(const Value& name, const std::vector<Value>& arguments, Build* build, Object* root) {
+    const Node* document = FindDocument(name.Name());
+    if (!document) name.Fail("there is no content named '{}'", name.Name());
+
+    const auto scope = std::make_shared<FileScope>(FileScope{.content = this,
+                                                             .outer = build ? name.Scope() : nullptr,
+                                                             .document = document,
+                                                             .build = build,
+                                                             .root = root});
+    const Value opened{*document, scope};
+    const Value parameters = opened.IsMap() ? opened["params"] : Value{};
+    std::set<std::string> declared;
+    for (const Value& key : parameters.Keys()) declared.insert(key.Text());
+    if (parameters) scope->defaults = parameters.Source();
+
+    for (const Value& map : arguments) {
+        for (const auto& [key, value] : map.Entries()) {
+            if (!declared.contains(key.Text()))
+                key.Fail("'{}' has no parameter '{}'", name.Name(), key.Text());
+            if (value) scope->arguments[key.Text()] = value;
+        }
+    }
+    for (const std::string& parameter : declared) {
+        if (scope->arguments.contains(parameter)) continue;
+        const Value standard = parameters[parameter];
+        if (standard.IsText() && standard.Source()->text == "required") {
+            name.Fail("'{}' needs the parameter '{}'", name.Name(), parameter);
+        }
+    }
+    return opened;
+}
+
+std::shared_ptr<DataAsset> Content::LoadDataAsset(const Value& value, std::string_view typeName,
+                                                  std::shared_ptr<DataAsset> (*make)()) {
+    const std::string key = Format("{}:{}", typeName, value.IsText() ? value.Name() : value.Key());
+    if (const auto known = assets_.find(key); known != assets_.end()) {
+        return {known->second.value, known->second.data};
+    }
+
+    std::vector<Value> layers{value.IsText() ? Open(value) : value};
+    while (const Value base = layers.front()["use"]) {
+        if (layers.size() > kDeepestAsset) base.Fail("'{}' includes itself", base.Name());
+        layers.insert(layers.begin(), Open(base, {layers.front()["with"]}));
+    }
+
+    std::shared_ptr<DataAsset> asset = make();
+    for (const Value& layer : layers) {
+        const Value name = layer["class"];
+        if (name) asset = name.As<ClassOf<DataAsset>>().Make();
+    }
+
+    if (assetDepth_ > kDeepestAsset) value.Fail("this asset includes itself");
+    Faults faults;
+    ++assetDepth_;
+    faults.Try([&] {
+        asset->Read(layers);
+        asset->OnRead(layers.back());
+    });
+    --assetDepth_;
+    faults.ThrowIfAny();
+    assets_[key] = {asset, asset.get()};
+    return asset;
+}
+
+void Content::RevertAssets() {
+    for (const auto& [key, asset] : assets_) {
+        if (asset.data) asset.data->Revert();
+    }
+}
+
+void Content::ReleaseUnusedAssets() {
+    // Releasing one asset can leave those that it held unused.
+    while (std::erase_if(assets_, [](const auto& entry) { return entry.second.value.use_count() == 1; })) {
+    }
+}
+
+void Content::NoteTemplate(const Value& name) {
+    if (!GetCatalogue().templates.contains(name.Name()) && !FindDocument(name.Name())) {
+        name.Fail("there is no template named '{}'", name.Name());
+    }
+    notedTemplates_.insert(name.Name());
+}
+
+}  // namespace tavik

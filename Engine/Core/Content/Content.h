@@ -1,0 +1,99 @@
+#pragma once
+
+#include <set>
+#include <unordered_map>
+
+#include "Engine/Core/Content/Catalogue.h"
+
+namespace tavik {
+
+/// Gathers faults, so that one run reports all of them and not only the first.
+class Faults {
+public:
+    void Add(const Fault& fault);
+    void Try(auto&& work) {
+        try {
+            work();
+        } catch (const ContentError& error) {
+            for (const Fault& fault : error.faults) Add(fault);
+        }
+    }
+    void ThrowIfAny() const;
+    const std::vector<Fault>& All() const { return all_; }
+
+private:
+    std::vector<Fault> all_;
+};
+
+/// A world's view of the content folders: it finds and parses files, and shares loaded assets.
+///
+/// The name "a/b/c" means the file "a/b/c.yaml", or else the entry "c" of the file "a/b.yaml".
+class Content {
+public:
+    Content(std::shared_ptr<const Registry> classes, std::vector<std::string> folders);
+
+    const Registry& Classes() const { return *classes_; }
+    const std::vector<std::string>& Folders() const { return folders_; }
+    /// The catalogues of all folders together.
+    const Catalogue& GetCatalogue();
+
+    /// The path of a file, given below the content folders. Nothing outside them is found.
+    std::optional<std::string> Locate(std::string_view file) const;
+    /// Parses a file that may lie anywhere.
+    Value ReadFile(const std::string& path);
+
+    /// A name that comes from code, as if the catalogue held it.
+    Value NameValue(std::string name);
+    /// What `name` names, with maps of `arguments` for its `params`. Objects in it become parts of `root`.
+    Value Open(const Value& name, const std::vector<Value>& arguments = {}, Build* build = nullptr,
+               Object* root = nullptr);
+
+    /// Loads by name whatever a field can: `content.Load<Asset<Model>>("shared/hex-bolt")`.
+    template <class T>
+    T Load(std::string name) {
+        return NameValue(std::move(name)).As<T>();
+    }
+
+    /// The asset of this type and key, loaded on first use.
+    template <class T>
+    std::shared_ptr<T> Cached(const std::string& key, auto load) {
+        const std::string fullKey = TypeName<T>() + ":" + key;
+        if (!assets_.contains(fullKey)) {
+            const std::shared_ptr<T> loaded = load();
+            assets_[fullKey] = {std::const_pointer_cast<std::remove_const_t<T>>(loaded)};
+        }
+        return std::static_pointer_cast<T>(assets_[fullKey].value);
+    }
+
+    std::shared_ptr<DataAsset> LoadDataAsset(const Value& value, std::string_view typeName,
+                                             std::shared_ptr<DataAsset> (*make)());
+    void RevertAssets();
+    void ReleaseUnusedAssets();
+
+    /// Checks that a template exists, and remembers it for `CheckContent`.
+    void NoteTemplate(const Value& name);
+    const std::set<std::string>& NotedTemplates() const { return notedTemplates_; }
+
+private:
+    struct Loaded {
+        std::shared_ptr<void> value;
+        DataAsset* data = nullptr;
+    };
+
+    const Node& Parse(const std::string& name, const std::string& path);
+    const Node* FindDocument(const std::string& name);
+
+    std::shared_ptr<const Registry> classes_;
+    std::vector<std::string> folders_;
+    std::optional<Catalogue> catalogue_;
+
+    std::multimap<std::string, std::string> files_;
+    std::unordered_map<std::string, Node> parsed_;
+    std::unordered_map<std::string, const Node*> documents_;
+    std::unordered_map<std::string, Node> names_;
+    std::unordered_map<std::string, Loaded> assets_;
+    size_t assetDepth_ = 0;
+    std::set<std::string> notedTemplates_;
+};
+
+}  // namespace tavik

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tavik {
+
+class Registry;
+
+// Each folder tells scene files about its classes in one function.
+void RegisterSteps(Registry& registry);
+void RegisterDemoModule(Registry& registry);
+void RegisterTemplateModule(Registry& registry);
+
+}  // namespace tavik

@@ -1,0 +1,36 @@
+#include "Framework/Runtime/Steps/SimScript.h"
+
+#include "Framework/Runtime/PlatformLink.h"
+
+namespace tavik {
+
+void SimScript::StartSim() {
+    SimStarted();
+}
+
+void SimScript::EnableBothStraightPointers(bool isEnabled) {
+    EnableRightStraightPointer(isEnabled);
+    EnableLeftStraightPointer(isEnabled);
+}
+
+void SimScript::EnableBothCurvedPointers(bool isEnabled) {
+    EnableRightCurvedPointer(isEnabled);
+    EnableLeftCurvedtPointer(isEnabled);
+}
+
+void SimScript::HideObject(const std::vector<Ref<Object>>& objects) {
+    for (const Ref<Object>& object : objects) object->Hide();
+}
+
+void StartSim::OnSimStart() {
+    Log::Info("OnStartSim");
+    if (!InSharedRoom()) {
+        Log::Info("StartSim");
+        _sim->StartSim();
+    } else if (LocalRole() == e_UserRole::trainer) {
+        _sim->StartSim();
+        Log::Info("StartSim");
+    }
+}
+
+}  // namespace tavik

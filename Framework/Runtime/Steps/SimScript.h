@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace tavik {
+
+/// The base of every module. A module class lists what its scene provides; its steps do the work.
+class SimScript : public Component {
+public:
+    /// Raised on every member of the room.
+    Event<> SimStarted;
+    /// Raised with the index of each finished step but the last.
+    Event<int> OnSimStepComplete;
+    Event<> SimCompleted;
+
+    /// Starts the module here and, in a shared room, for the others.
+    void StartSim();
+
+    void EnableRightStraightPointer(bool isEnabled) { _rightStraightPointer->SetActive(isEnabled); }
+    void EnableLeftStraightPointer(bool isEnabled) { _leftStraightPointer->SetActive(isEnabled); }
+    void EnableRightCurvedPointer(bool isEnabled) { _rightCurvedPointer->SetActive(isEnabled); }
+    void EnableLeftCurvedtPointer(bool isEnabled) { _leftCurvedPointer->SetActive(isEnabled); }
+    void EnableBothStraightPointers(bool isEnabled);
+    void EnableBothCurvedPointers(bool isEnabled);
+
+    void ShowObject(ObjectRef object) { object->Show(); }
+    void HideObject(ObjectRef object) { object->Hide(); }
+    void HideObject(const std::vector<Ref<Object>>& objects);
+
+    void OnStart() override { HideAll(); }
+
+protected:
+    virtual void StartSimRPC() { SimStarted(); }
+    /// For a module to put its scene into the starting state.
+    virtual void HideAll() {}
+    virtual void CompleteSimulation() { EnableBothStraightPointers(false); }
+
+private:
+    OPTIONAL_FIELD(Ref<Object>, _rightStraightPointer);
+    OPTIONAL_FIELD(Ref<Object>, _leftStraightPointer);
+    OPTIONAL_FIELD(Ref<Object>, _rightCurvedPointer);
+    OPTIONAL_FIELD(Ref<Object>, _leftCurvedPointer);
+};
+
+/// Starts a module from a start control: in a shared room, only for the trainer.
+class StartSim : public Component {
+public:
+    void OnSimStart();
+    OPERATION(OnSimStart);
+
+private:
+    FIELD(Ref<SimScript>, _sim);
+};
+
+}  // namespace tavik

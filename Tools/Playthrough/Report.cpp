@@ -1,0 +1,43 @@
+#include "Tools/Playthrough/Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace tavik {
+namespace {
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+}  // namespace
+
+std::string Report::Json() const {
+    using Json = nlohmann::ordered_json;
+
+    Json allMembers = Json::array();
+    for (const Member& member : members) {
+        Json steps = Json::array();
+        for (const Step& step : member) steps.push_back({{"name", step.name}, {"sub_steps", step.subSteps}});
+        allMembers.push_back({{"steps", steps}});
+    }
+
+    std::vector<double> sorted = frameMs;
+    std::ranges::sort(sorted);
+    const auto percentile = [&](double share) {
+        return sorted.empty() ? 0 : Rounded(sorted[static_cast<size_t>(share * (sorted.size() - 1))]);
+    };
+
+    const Json line{
+        {"module", module},
+        {"finished", failure.empty()},
+        {"sim_s", Rounded(simSeconds)},
+        {"wall_s", Rounded(wallSeconds)},
+        {"load_ms", Rounded(loadMs)},
+        {"members", allMembers},
+        {"frame_ms", {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}}}};
+    return line.dump();
+}
+
+}  // namespace tavik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavik {
+
+/// What a playthrough saw and measured.
+struct Report {
+    struct Step {
+        std::string name;
+        int subSteps = 0;
+    };
+    using Member = std::vector<Step>;
+
+    std::string module;
+    /// Why it did not finish; empty if it did.
+    std::string failure;
+    double simSeconds = 0;
+    double wallSeconds = 0;
+    double loadMs = 0;
+    std::vector<Member> members;
+    /// The duration of every frame of every member, without drawing.
+    std::vector<double> frameMs;
+
+    /// The one line that scripts read.
+    std::string Json() const;
+};
+
+}  // namespace tavik
