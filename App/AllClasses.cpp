@@ -1,12 +1,14 @@
 #include "App/AllClasses.h"
 
 #include "Engine/Animation/Classes.h"
+#include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
 namespace tavik {
 
 std::shared_ptr<Registry> AllClasses() {
     auto all = std::make_shared<Registry>();
+    RegisterVisuals(*all);
     RegisterAnimation(*all);
 
     RegisterSteps(*all);

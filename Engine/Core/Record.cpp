@@ -25,12 +25,15 @@ const Operation* Record::FindOperation(std::string_view name) const {
 }
 
 void Record::ReadFields(std::span<const Value> layers, std::initializer_list<std::string_view> ignored) {
+    ReadFields(layers, [ignored](std::string_view name) { return std::ranges::count(ignored, name) > 0; });
+}
+
+void Record::ReadFields(std::span<const Value> layers, const std::function<bool(std::string_view)>& ignore) {
     Faults faults;
     for (const Value& layer : layers) {
         for (const Value& key : layer.Keys()) {
             const std::string name = key.Text();
-            if (std::ranges::count(ignored, name) || std::ranges::count(fields_, name, &Field::name))
-                continue;
+            if (ignore(name) || std::ranges::count(fields_, name, &Field::name)) continue;
             std::vector<std::string> known;
             for (const Field& field : fields_ | std::views::take(20)) known.emplace_back(field.name);
             faults.Add(key.Complaint(Format("unknown field '{}' (known here: {}{})", name, Join(known, ", "),

@@ -84,6 +84,8 @@ public:
 
     /// Sets the fields from maps of which later ones override earlier ones. `ignored` keys are not fields.
     void ReadFields(std::span<const Value> layers, std::initializer_list<std::string_view> ignored = {});
+    /// The same, with keys that `ignore` says are not fields.
+    void ReadFields(std::span<const Value> layers, const std::function<bool(std::string_view)>& ignore);
 
     /// Called when the fields are set. Checks how they fit together, and calls `source.Fail` if they don't.
     virtual void OnRead(const Value& /*source*/) {}
