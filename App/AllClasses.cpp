@@ -14,6 +14,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAudio(*all);
 
     RegisterSteps(*all);
+    RegisterAudioFeedback(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
