@@ -14,6 +14,26 @@ std::vector<uint32_t> Ids(const TextLayout& layout) {
     return ids;
 }
 
+TEST(RichText, ReadsItsTagsAndReturnsToTheStyleBeforeEachWhenItCloses) {
+    const TextStyle base{.color = {1, 1, 1}, .size = 40};
+    const RichText rich =
+        RichText::Parse("a<b>b<color=#ff0000>c<size=50%>d</b>e</size>f</color>g<i>h</i> 1<2", base);
+    EXPECT_EQ(EncodeUtf8(rich.characters), "abcdefg<i>h</i> 1<2");
+    const auto style = [&](size_t i) { return rich.styles[i]; };
+    EXPECT_EQ(style(0), base);
+    EXPECT_TRUE(style(1).bold);
+    EXPECT_EQ(style(2).color, (Color{1, 0, 0}));
+    EXPECT_TRUE(style(3).bold);
+    EXPECT_EQ(style(3).size, 20);
+    EXPECT_FALSE(style(4).bold);
+    EXPECT_EQ(style(4).size, 20);
+    EXPECT_EQ(style(5).size, 40);
+    EXPECT_EQ(style(5).color, (Color{1, 0, 0}));
+    EXPECT_EQ(style(6), base);
+    // Bytes that are not UTF-8 show as the replacement character.
+    EXPECT_EQ(RichText::Parse("a\xff", base).characters, U"a\ufffd");
+}
+
 TEST(TextLayout, ShapesTheScoreSentenceWithItsConjunctsAndNoMissingGlyph) {
     TestWorld world;
     const std::string sentence = "आपने 2/3 प्रश्नों का सही उत्तर दिया";
