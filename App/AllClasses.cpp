@@ -2,6 +2,8 @@
 
 #include "Engine/Animation/Classes.h"
 #include "Engine/Audio/Classes.h"
+#include "Engine/Physics/Classes.h"
+#include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -12,6 +14,8 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterVisuals(*all);
     RegisterAnimation(*all);
     RegisterAudio(*all);
+    RegisterPhysics(*all);
+    RegisterUI(*all);
 
     RegisterSteps(*all);
     RegisterAudioFeedback(*all);
