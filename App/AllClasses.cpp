@@ -22,6 +22,7 @@ std::shared_ptr<Registry> AllClasses() {
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
+    RegisterNarratorSample(*all);
     return all;
 }
 

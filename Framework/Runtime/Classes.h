@@ -9,5 +9,6 @@ void RegisterSteps(Registry& registry);
 void RegisterAudioFeedback(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
+void RegisterNarratorSample(Registry& registry);
 
 }  // namespace tavik
