@@ -7,7 +7,9 @@ extern "C" {
 #include <filesystem>
 
 #include "Engine/Audio/VideoPlayer.h"
+#include "Engine/Devices/PictureTaker.h"
 #include "Engine/Devices/Video/VideoDecoder.h"
+#include "Tests/Support/Shapes.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -157,6 +159,34 @@ TEST(VideoPlayer, KeepsTheSameTimeAndEndsWithoutADecoder) {
     EXPECT_THAT(endedAt, ElementsAre(::testing::DoubleNear(Seconds{start + 2s}.count(), 1e-6),
                                      ::testing::DoubleNear(Seconds{start + 5s}.count(), 1e-6)));
     EXPECT_TRUE(std::ranges::all_of(world.screen->Pixels(), [](uint8_t byte) { return byte == 0; }));
+}
+
+TEST(VideoPlayer, PlaysOnItsPanelAloneWhenThePanelSharesItsMaterial) {
+    Cinema world;
+    const Asset<Material> shared = Material::Make(Shading::Unlit, {1, 1, 1, 1});
+    const Ref<Object> panel = world.At("Screen");
+    panel->SetPosition({-0.6f, 0, 2});
+    const Ref<MeshRenderer> screen = Show(*panel, QuadMesh(), shared);
+    const Ref<Object> neighbour = world.CreateObject("Neighbour");
+    neighbour->SetPosition({0.6f, 0, 2});
+    Show(*neighbour, QuadMesh(), shared);
+    world.player->targetTexture = nullptr;
+    world.player->targetRenderer = screen;
+    VideoDecoder::Attach(world);
+    world.player->Play();
+    world.Run(Seconds{8.5 / kRate});
+
+    PictureTaker pictures{{160, 90}};
+    const Picture picture = pictures.Take(world, Eye::At({}, 160.0f / 90));
+    const auto pixel = [&](int x, int y) {
+        const auto rgba = picture.At(x, y);
+        return std::array<uint8_t, 3>{rgba[0], rgba[1], rgba[2]};
+    };
+    EXPECT_EQ(world.player->Frame(), 8);
+    EXPECT_EQ(screen->SharedMaterial()->GetTexture("_MainTex"), world.player->Output());
+    EXPECT_FALSE(shared->GetTexture("_MainTex"));
+    EXPECT_THAT(pixel(80 - 24, 45), LooksLike(ColourOf(8)));
+    EXPECT_THAT(pixel(80 + 24, 45), LooksLike(std::array<uint8_t, 3>{255, 255, 255}));
 }
 
 TEST(VideoClip, KnowsItsLengthWhenLoadedOrNamesTheFileThatFails) {
