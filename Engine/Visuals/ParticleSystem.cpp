@@ -36,7 +36,8 @@ void ParticleSystem::OnFrame() {
     const float dt = FrameTime();
     std::erase_if(particles_, [dt](Particle& particle) {
         particle.age += dt;
-        return particle.age >= particle.lifetime;
+        // Forgiving the rounding of summed frame times, a life of 1 s ends in the frame that reaches 1 s.
+        return particle.age >= particle.lifetime - 1e-4f;
     });
     for (Particle& particle : particles_) {
         particle.velocity.y -= gravity * dt;
