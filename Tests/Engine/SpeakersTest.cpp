@@ -75,13 +75,13 @@ TEST(Speakers, PlaceASoundOnTheSideOfTheEarsOnWhichItIs) {
         float earsTurned;
         float spatialBlend;
         float leftOverRight;  // more than 1: louder on the left
+        std::string ears = "AudioListener";
     };
     for (const Case& test :
          {Case{{-3, 0, 0}, 0, 1, 2}, Case{{3, 0, 0}, 0, 1, 0.5f}, Case{{-3, 0, 0}, 180, 1, 0.5f},
-          Case{{0, 0, 3}, 0, 1, 1}, Case{{-3, 0, 0}, 0, 0, 1}}) {
-        Listening world{R"(
-            - {id: Radio, AudioSource: {}}
-            - {id: Head, AudioListener: {}})"};
+          Case{{-3, 0, 0}, 180, 1, 0.5f, "Camera"}, Case{{0, 0, 3}, 0, 1, 1}, Case{{-3, 0, 0}, 0, 0, 1}}) {
+        Listening world{
+            Format("- {id: Radio, AudioSource: {}}\n- {id: Head, {}: {}}", "{}", test.ears, "{}")};
         world.At("Radio")->SetPosition(test.at);
         world.At("Head")->SetRotation(Euler(0, test.earsTurned, 0));
         world.radio->clip = ToneClip(440, 2s);
