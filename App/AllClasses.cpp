@@ -12,6 +12,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAnimation(*all);
 
     RegisterSteps(*all);
+    RegisterVisualFeedback(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
