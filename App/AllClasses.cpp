@@ -1,6 +1,7 @@
 #include "App/AllClasses.h"
 
 #include "Engine/Animation/Classes.h"
+#include "Engine/Physics/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -10,6 +11,7 @@ std::shared_ptr<Registry> AllClasses() {
     auto all = std::make_shared<Registry>();
     RegisterVisuals(*all);
     RegisterAnimation(*all);
+    RegisterPhysics(*all);
 
     RegisterSteps(*all);
     RegisterVisualFeedback(*all);
