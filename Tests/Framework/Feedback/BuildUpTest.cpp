@@ -1,6 +1,6 @@
 #include "Framework/Runtime/Feedback/BlendShapes.h"
 #include "Framework/Runtime/Feedback/Lerp.h"
-#include "Tests/Support/Renderers.h"
+#include "Tests/Framework/Feedback/Panel.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {

@@ -1,7 +1,7 @@
 #include "Engine/Core/Log.h"
 #include "Framework/Runtime/Feedback/FadeController.h"
 #include "Framework/Runtime/Feedback/Fader.h"
-#include "Tests/Support/Renderers.h"
+#include "Tests/Framework/Feedback/Panel.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {

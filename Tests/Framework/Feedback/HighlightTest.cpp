@@ -1,7 +1,7 @@
 #include "Engine/Interaction/DeveloperKeys.h"
 #include "Framework/Runtime/Feedback/ObjectHighlighter.h"
 #include "Framework/Runtime/Feedback/ShaderValues.h"
-#include "Tests/Support/Renderers.h"
+#include "Tests/Framework/Feedback/Panel.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
