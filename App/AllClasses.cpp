@@ -18,6 +18,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterUI(*all);
 
     RegisterSteps(*all);
+    RegisterVisualFeedback(*all);
     RegisterAudioFeedback(*all);
 
     RegisterDemoModule(*all);
