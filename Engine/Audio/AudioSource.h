@@ -30,7 +30,8 @@ public:
     /// How far into the clip it is.
     Seconds Time() const;
     void SetTime(Seconds time);
-    /// Changes with every start, so that a device knows to start its voice again.
+    /// Changes with every start, and with every jump in time (a seek, a resume, a change of pitch), so that
+    /// a device knows to start its voice again at `Time`.
     unsigned StartCount() const { return starts_; }
     /// Whether it has been started and not stopped, even if paused or at its end this very frame.
     bool IsStarted() const { return playing_; }
