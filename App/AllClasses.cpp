@@ -1,6 +1,7 @@
 #include "App/AllClasses.h"
 
 #include "Engine/Animation/Classes.h"
+#include "Engine/Interaction/Classes.h"
 #include "Engine/Physics/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
@@ -12,6 +13,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterVisuals(*all);
     RegisterAnimation(*all);
     RegisterPhysics(*all);
+    RegisterInteraction(*all);
 
     RegisterSteps(*all);
 
