@@ -83,13 +83,9 @@ void Interactable::BeginGrab(Interactor& interactor) {
         }
         handingOver_ = false;
     }
-    if (grabbing_.empty()) {
-        if (body_ && !zone_ && !handedOver_) restKinematic_ = body_->isKinematic;
-        offset_ = HoldOffset(interactor);
-    }
-    handedOver_ = false;
+    if (grabbing_.empty()) offset_ = HoldOffset(interactor);
     grabbing_.emplace_back(interactor);
-    if (body_) body_->SetKinematic(true);
+    HoldStill();
     Grabbed(interactor);
 }
 
@@ -98,10 +94,9 @@ void Interactable::EndGrab(Interactor& interactor, Vec3 velocity, Vec3 angularVe
     if (!grabbing_.empty()) {
         // The other hand holds it still, from where it is now.
         if (grabbing_.front()) offset_ = grabbing_.front()->AttachPose().Inverse() * GetObject().GetPose();
-    } else if (handingOver_) {
-        handedOver_ = true;
-    } else if (body_ && !zone_) {
+    } else if (body_ && !zone_ && !handingOver_) {
         body_->SetKinematic(restKinematic_);
+        stilled_ = false;
         if (!restKinematic_ && IsLive()) {
             body_->SetVelocity(velocity);
             body_->SetAngularVelocity(angularVelocity);
@@ -111,9 +106,15 @@ void Interactable::EndGrab(Interactor& interactor, Vec3 velocity, Vec3 angularVe
 }
 
 void Interactable::PinTo(SnapZone& zone) {
-    if (body_ && !zone_ && grabbing_.empty()) restKinematic_ = body_->isKinematic;
     zone_ = zone;
-    if (body_) body_->SetKinematic(true);
+    HoldStill();
+}
+
+void Interactable::HoldStill() {
+    if (!body_) return;
+    // Its own flag is the one from before a hand or a zone first held it.
+    if (!std::exchange(stilled_, true)) restKinematic_ = body_->isKinematic;
+    body_->SetKinematic(true);
 }
 
 void Interactable::FollowHand() {

@@ -94,6 +94,7 @@ private:
     /// Where this object sits relative to the hand's attach point.
     Pose HoldOffset(const Interactor& interactor) const;
     void FollowHand();
+    void HoldStill();
 
     std::vector<Ref<Interactor>> touching_;
     std::vector<Ref<Interactor>> grabbing_;
@@ -103,7 +104,8 @@ private:
     bool followsHand_ = true;
     // While one hand takes it from another, it stays kinematic in between.
     bool handingOver_ = false;
-    bool handedOver_ = false;
+    /// Kinematic because a hand or a zone holds it, or did until it was unsnapped.
+    bool stilled_ = false;
     Ref<SnapZone> zone_;
 };
 

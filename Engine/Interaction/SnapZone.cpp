@@ -44,13 +44,17 @@ void SnapZone::OnTriggerEnter(Collider& other) {
             found->colliders.emplace_back(other);
         return;
     }
+    Occupy(piece, {other});
+    // Nobody holds it: it lay here when the zone appeared, or came in carried or on its own.
+    if (piece && piece->IsLive() && !piece->IsGrabbed() && !piece->SnappedIn() && !snapped_) Snap(piece);
+    ShowGhost();
+}
+
+void SnapZone::Occupy(const Ref<Interactable>& piece, std::vector<Ref<Collider>> colliders) {
     const Subscription released =
         piece->Ungrabbed.Add(this, [this, piece](const Ref<Interactor>&) { OnReleased(piece); });
-    inside_.push_back({piece, {other}, released});
+    inside_.push_back({piece, std::move(colliders), released});
     Entered(ObjectRef{piece});
-    // Nobody holds it: it lay here when the zone appeared, or came in carried or on its own.
-    if (piece && !piece->IsGrabbed() && !piece->SnappedIn() && !snapped_) Snap(piece);
-    ShowGhost();
 }
 
 void SnapZone::OnTriggerExit(Collider& other) {
@@ -67,7 +71,8 @@ void SnapZone::OnTriggerExit(Collider& other) {
 }
 
 void SnapZone::OnReleased(const Ref<Interactable>& piece) {
-    if (Snapping() || snapped_ || !piece || piece->IsGrabbed() || piece->SnappedIn()) return;
+    if (Snapping() || snapped_ || !piece || !piece->IsLive() || piece->IsGrabbed() || piece->SnappedIn())
+        return;
     Snap(piece);
 }
 
@@ -100,6 +105,9 @@ bool SnapZone::Snap(Ref<Interactable> piece) {
     piece->PinTo(*this);
     object.SetPose(SnapPose());
     taken_ = piece->Grabbed.Add(this, &SnapZone::OnTaken);
+    // Put here by code, it is inside from now on, and its arrival is no new entry.
+    if (IsLive() && std::ranges::find(inside_, piece, &Occupant::piece) == inside_.end())
+        Occupy(piece, object.GetAllInChildren<Collider>());
     lastPose_ = GetObject().GetPose();
     lastPlacement_ = GetObject().PlacementVersion();
     ShowGhost();

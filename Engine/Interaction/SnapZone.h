@@ -56,6 +56,7 @@ private:
         Subscription released;
     };
 
+    void Occupy(const Ref<Interactable>& piece, std::vector<Ref<Collider>> colliders);
     void OnReleased(const Ref<Interactable>& piece);
     void OnTaken();
     void ShowGhost();
