@@ -8,7 +8,7 @@ namespace tavik {
 class ObjectPointer;
 
 /// What a pointer's notifications carry: the pointer, and where its ray ended, if on anything.
-struct PointerEvent {
+struct PointerEventData {
     Ref<ObjectPointer> pointer;
     std::optional<PointerHit> hit;
 };
@@ -31,11 +31,11 @@ public:
     OPTIONAL_FIELD(Ref<BooleanAction>, activationAction);
     OPTIONAL_FIELD(Ref<BooleanAction>, selectionAction);
 
-    EVENT(Activated, PointerEvent);
-    EVENT(Deactivated, PointerEvent);
-    EVENT(Entered, PointerEvent);
-    EVENT(Exited, PointerEvent);
-    EVENT(Selected, PointerEvent);
+    EVENT(Activated, PointerEventData);
+    EVENT(Deactivated, PointerEventData);
+    EVENT(Entered, PointerEventData);
+    EVENT(Exited, PointerEventData);
+    EVENT(Selected, PointerEventData);
 
     void SetActivated(bool on);
     void Activate() { SetActivated(true); }
@@ -59,7 +59,7 @@ public:
     void OnFrame() override;
 
 private:
-    PointerEvent Now() { return {*this, hit_}; }
+    PointerEventData Now() { return {*this, hit_}; }
     void ChangeHit(std::optional<PointerHit> hit, PointerSurface* surface);
     void OnSelectionChanged(bool pressed);
 

@@ -24,7 +24,7 @@ void Teleporter::OnStart() {
     }
 }
 
-void Teleporter::OnPointerSelected(const PointerEvent& event) {
+void Teleporter::OnPointerSelected(const PointerEventData& event) {
     if (!IsLive() || !event.hit || Angle(event.hit->normal, kUp) > steepestFloor) return;
     TeleportTo({event.hit->point, rig ? rig->head->Rotation() : kNoRotation});
 }

@@ -30,7 +30,7 @@ public:
     void OnStart() override;
 
 private:
-    void OnPointerSelected(const PointerEvent& event);
+    void OnPointerSelected(const PointerEventData& event);
 };
 
 }  // namespace tavik

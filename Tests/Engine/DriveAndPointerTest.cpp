@@ -122,9 +122,9 @@ struct Wall : TestWorld, Trainee {
     Ref<ObjectPointer> ray;
 };
 
-std::vector<std::string> Tags(const std::vector<PointerEvent>& events) {
+std::vector<std::string> Tags(const std::vector<PointerEventData>& events) {
     std::vector<std::string> tags;
-    for (const PointerEvent& event : events) tags.push_back(event.hit ? event.hit->object->tag : "-");
+    for (const PointerEventData& event : events) tags.push_back(event.hit ? event.hit->object->tag : "-");
     return tags;
 }
 
@@ -166,7 +166,7 @@ TEST(Pointers, EntersExitsAndSelectsWhatTheRayIsOn) {
 }
 
 /// A flat panel across the ray's way, as a UI canvas would be.
-struct Canvas : PointerSurface {
+struct FlatPanel : PointerSurface {
     Ref<Object> object;
     float z = 2;
     std::vector<std::string> heard;
@@ -189,7 +189,7 @@ struct Canvas : PointerSurface {
 
 TEST(Pointers, AUiSurfaceInFrontOfAColliderTakesTheRay) {
     Wall world;
-    Canvas canvas;
+    FlatPanel canvas;
     canvas.object = world.CreateObject("Canvas");
     PointerSurfaces::Add(canvas);
     Recording entered{world.ray->Entered};
