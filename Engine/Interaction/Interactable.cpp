@@ -46,7 +46,8 @@ void Interactable::Ungrab() {
 
 bool Interactable::CanGrab(const Interactor& interactor) const {
     if (!CanTouch() || !isGrabEnabled) return false;
-    if (std::ranges::find(grabbing_, Ref<Interactor>{const_cast<Interactor&>(interactor)}) != grabbing_.end())
+    if (std::ranges::any_of(grabbing_,
+                            [&](const Ref<Interactor>& hand) { return hand.Get() == &interactor; }))
         return false;
     return grabbing_.empty() || secondHand != SecondHand::Ignore;
 }

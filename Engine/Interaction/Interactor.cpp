@@ -107,20 +107,20 @@ void Interactor::OnDisable() {
 }
 
 void Interactor::OnPhysicsStep() {
-    samples_.push_back({Now(), AttachPose()});
+    samples_.push_back(AttachPose());
     if (samples_.size() > kSamples) samples_.pop_front();
 }
 
 Vec3 Interactor::Velocity() const {
     if (samples_.size() < 2) return Vec3{0};
     const auto span = static_cast<float>(samples_.size() - 1) * static_cast<float>(kPhysicsStep.count());
-    return (samples_.back().pose.position - samples_.front().pose.position) / span;
+    return (samples_.back().position - samples_.front().position) / span;
 }
 
 Vec3 Interactor::AngularVelocity() const {
     if (samples_.size() < 2) return Vec3{0};
     const auto span = static_cast<float>(samples_.size() - 1) * static_cast<float>(kPhysicsStep.count());
-    Quat turn = samples_.back().pose.rotation * glm::inverse(samples_.front().pose.rotation);
+    Quat turn = samples_.back().rotation * glm::inverse(samples_.front().rotation);
     if (turn.w < 0) turn = -turn;
     const float angle = 2 * std::acos(std::clamp(turn.w, -1.0f, 1.0f));
     const float sine = std::sqrt(std::max(0.0f, 1 - turn.w * turn.w));

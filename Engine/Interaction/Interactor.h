@@ -62,15 +62,11 @@ private:
     void UpdateTouch();
     void Touch(const Ref<Interactable>& interactable);
 
-    struct Sample {
-        Seconds time;
-        Pose pose;
-    };
-
     std::vector<Ref<Collider>> inside_;
     Ref<Interactable> touched_;
     Ref<Interactable> grabbed_;
-    std::deque<Sample> samples_;
+    /// Where the attach point was at each of the last steps of the physics.
+    std::deque<Pose> samples_;
     bool squeezed_ = false;
 };
 

@@ -23,11 +23,14 @@ constexpr auto kHall = R"(
   AxisSnapRotate: ~
   children:
     - {id: Head}
-    - {id: LeftHand}
+    - id: LeftHand
+      children:
+        - {id: LeftRay, ObjectPointer: {curved: true, selectionAction: LeftSelect}}
+        - {id: LeftSelect, BooleanAction: {binding: LeftHand/Trigger}}
     - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.06}, Rigidbody: {isKinematic: true},
        Interactor: ~}
     - {id: Body, PseudoBody: ~, CapsuleCollider: {radius: 0.2, height: 1.6, center: [0, 0.8, 0]}}
-    - {id: Teleporting, Teleporter: {applyDestinationRotation: true}}
+    - {id: Teleporting, Teleporter: {applyDestinationRotation: true, pointers: [LeftRay]}}
 )";
 
 struct Hall : TestWorld, Trainee {
@@ -72,10 +75,7 @@ TEST(Locomotion, TeleportsOntoARaisedFloorFacingTheDestinationAndStopsTheFall) {
 
 TEST(Locomotion, TeleportsWhereTheCurvedRaySelectsAFloor) {
     Hall world;
-    const Ref<Object> ray = world.CreateObject("Ray", world.At("LeftHand"));
-    const Ref<ObjectPointer> pointer = ray->Add<ObjectPointer>([](ObjectPointer& p) { p.curved = true; });
-    world.At<Teleporter>("Teleporting")->pointers.push_back(pointer);
-    world.At<Teleporter>("Teleporting")->OnStart();
+    const Ref<ObjectPointer> pointer = world.At<ObjectPointer>("LeftRay");
     // Held at the waist, aimed forward and a little up: the arc lands on the platform ahead.
     world.Put(Hand::Left, {0, 1, 0.3f}, Euler(-20, 0, 0));
     pointer->Activate();
@@ -85,7 +85,8 @@ TEST(Locomotion, TeleportsWhereTheCurvedRaySelectsAFloor) {
     EXPECT_EQ(pointer->Hit()->object->name, "Platform");
     EXPECT_NEAR(point.y, 0.5f, 1e-3f);
 
-    pointer->Select();
+    world.Controls(Hand::Left).trigger = 1;
+    world.Run(TestWorld::kFrame);
     EXPECT_NEAR(world.Head()->Position().x, point.x, 1e-3f);
     EXPECT_NEAR(world.Head()->Position().z, point.z, 1e-3f);
     EXPECT_NEAR(world.At("Rig")->Position().y, 0.5f, 1e-3f);
