@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Classes.h"
 #include "Engine/Audio/Classes.h"
+#include "Engine/Interaction/Classes.h"
 #include "Engine/Physics/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
@@ -15,6 +16,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAnimation(*all);
     RegisterAudio(*all);
     RegisterPhysics(*all);
+    RegisterInteraction(*all);
     RegisterUI(*all);
 
     RegisterSteps(*all);
