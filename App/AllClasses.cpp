@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Classes.h"
 #include "Engine/Physics/Classes.h"
+#include "Engine/Rooms/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -12,6 +13,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterVisuals(*all);
     RegisterAnimation(*all);
     RegisterPhysics(*all);
+    RegisterRooms(*all);
 
     RegisterSteps(*all);
 
