@@ -3,6 +3,7 @@
 #include "Engine/Animation/Classes.h"
 #include "Engine/Physics/Classes.h"
 #include "Engine/Rooms/Classes.h"
+#include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -14,8 +15,10 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAnimation(*all);
     RegisterPhysics(*all);
     RegisterRooms(*all);
+    RegisterUI(*all);
 
     RegisterSteps(*all);
+    RegisterVisualFeedback(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);

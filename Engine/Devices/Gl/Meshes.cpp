@@ -1,0 +1,194 @@
+#include "Engine/Devices/Gl/Meshes.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Log.h"
+
+namespace tavik::gl {
+namespace {
+
+Color Linear(Color color) {
+    const auto decode = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return {decode(color.r), decode(color.g), decode(color.b), color.a};
+}
+
+GLuint Upload(GLenum target, const void* data, size_t bytes) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+    return buffer;
+}
+
+template <class T>
+GLuint Upload(GLenum target, const std::vector<T>& data) {
+    return Upload(target, data.data(), data.size() * sizeof(T));
+}
+
+void Attribute(GLuint index, GLuint buffer, int components) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, 0, nullptr);
+}
+
+/// Why a mesh cannot be drawn, or nothing.
+std::string Fault(const Mesh& mesh) {
+    const size_t count = mesh.positions.size();
+    if (count == 0 || mesh.indices.empty()) return "it has no triangles";
+    if (mesh.indices.size() % 3 != 0) return "its indices are not whole triangles";
+    if (!mesh.normals.empty() && mesh.normals.size() != count) return "it has not one normal for each vertex";
+    if (!mesh.uvs.empty() && mesh.uvs.size() != count) return "it has not one uv for each vertex";
+    if (!mesh.colors.empty() && mesh.colors.size() != count) return "it has not one colour for each vertex";
+    if (std::ranges::any_of(mesh.indices, [&](uint32_t index) { return index >= count; })) {
+        return "an index lies past its vertices";
+    }
+    for (const BlendShape& shape : mesh.blendShapes) {
+        if (shape.positionDeltas.size() > count || shape.normalDeltas.size() > count) {
+            return Format("its blend shape '{}' has more deltas than vertices", shape.name);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+struct Meshes::Buffers {
+    GLuint vertexArray = 0;
+    std::vector<GLuint> buffers;
+
+    Buffers() { glGenVertexArrays(1, &vertexArray); }
+    Buffers(const Buffers&) = delete;
+    ~Buffers() {
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+    }
+};
+
+struct Meshes::Shared {
+    std::weak_ptr<Mesh> mesh;
+    uint64_t serial = 0;
+    unsigned version = 0;
+    bool used = true;
+    Geometry geometry;
+    std::unique_ptr<Buffers> buffers;
+    // Shared with the renderers that have vertices of their own.
+    GLuint uvs = 0, colors = 0, indices = 0;
+};
+
+struct Meshes::Blended {
+    Ref<const MeshRenderer> renderer;
+    uint64_t baseSerial = 0;
+    unsigned weightsVersion = 0;
+    bool used = true;
+    Geometry geometry;
+    std::unique_ptr<Buffers> buffers;
+};
+
+Meshes::Meshes() = default;
+Meshes::~Meshes() = default;
+
+Meshes::Shared& Meshes::Base(const Asset<Mesh>& asset) {
+    auto& entry = meshes_[asset.Get()];
+    if (entry && entry->mesh.lock() == asset.Shared() && entry->version == asset->Version()) {
+        entry->used = true;
+        return *entry;
+    }
+    entry = std::make_unique<Shared>();
+    entry->serial = ++serials_;
+    entry->mesh = asset.Shared();
+    const Mesh& mesh = *asset;
+    entry->version = mesh.Version();
+    if (const std::string fault = Fault(mesh); !fault.empty()) {
+        Log::Warning("The mesh '{}' is not drawn: {}", mesh.name, fault);
+        return *entry;
+    }
+
+    const size_t count = mesh.positions.size();
+    entry->buffers = std::make_unique<Buffers>();
+    glBindVertexArray(entry->buffers->vertexArray);
+    auto& buffers = entry->buffers->buffers;
+    buffers.push_back(Upload(GL_ARRAY_BUFFER, mesh.positions));
+    Attribute(0, buffers.back(), 3);
+    buffers.push_back(mesh.normals.empty() ? Upload(GL_ARRAY_BUFFER, std::vector<Vec3>(count, kUp))
+                                           : Upload(GL_ARRAY_BUFFER, mesh.normals));
+    Attribute(1, buffers.back(), 3);
+    buffers.push_back(mesh.uvs.empty() ? Upload(GL_ARRAY_BUFFER, std::vector<Vec2>(count, Vec2{0}))
+                                       : Upload(GL_ARRAY_BUFFER, mesh.uvs));
+    entry->uvs = buffers.back();
+    Attribute(2, entry->uvs, 2);
+    if (!mesh.colors.empty()) {
+        std::vector<Color> linear(mesh.colors.size());
+        std::ranges::transform(mesh.colors, linear.begin(), Linear);
+        buffers.push_back(Upload(GL_ARRAY_BUFFER, linear));
+        entry->colors = buffers.back();
+        Attribute(3, entry->colors, 4);
+    }
+    buffers.push_back(Upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices));
+    entry->indices = buffers.back();
+    glBindVertexArray(0);
+
+    Bounds bounds = mesh.GetBounds();
+    for (const BlendShape& shape : mesh.blendShapes) {
+        for (size_t i = 0; i < shape.positionDeltas.size(); ++i) {
+            bounds.Include(mesh.positions[i] + shape.positionDeltas[i]);
+        }
+    }
+    entry->geometry = {entry->buffers->vertexArray, bounds, mesh.indices.size(), true};
+    return *entry;
+}
+
+const Geometry& Meshes::For(const MeshRenderer& renderer) {
+    const Asset<Mesh>& asset = renderer.model->mesh;
+    Shared& base = Base(asset);
+    const auto& weights = renderer.BlendShapeWeights();
+    if (!base.geometry.valid || std::ranges::all_of(weights, [](float weight) { return weight == 0; })) {
+        return base.geometry;
+    }
+
+    auto& entry = blended_[&renderer];
+    if (entry && entry->renderer.Get() == &renderer && entry->baseSerial == base.serial &&
+        entry->weightsVersion == renderer.WeightsVersion()) {
+        entry->used = true;
+        return entry->geometry;
+    }
+    entry = std::make_unique<Blended>();
+    entry->renderer = renderer;
+    entry->baseSerial = base.serial;
+    entry->weightsVersion = renderer.WeightsVersion();
+
+    // Applied here rather than in the shader: weights change seldom, and the shader stays one for all.
+    const Mesh& mesh = *asset;
+    std::vector<Vec3> positions = mesh.positions;
+    std::vector<Vec3> normals =
+        mesh.normals.empty() ? std::vector<Vec3>(positions.size(), kUp) : mesh.normals;
+    for (size_t shape = 0; shape < mesh.blendShapes.size() && shape < weights.size(); ++shape) {
+        const float weight = weights[shape] / 100;
+        if (weight == 0) continue;
+        const BlendShape& blend = mesh.blendShapes[shape];
+        for (size_t i = 0; i < blend.positionDeltas.size(); ++i)
+            positions[i] += blend.positionDeltas[i] * weight;
+        for (size_t i = 0; i < blend.normalDeltas.size(); ++i) normals[i] += blend.normalDeltas[i] * weight;
+    }
+
+    entry->buffers = std::make_unique<Buffers>();
+    glBindVertexArray(entry->buffers->vertexArray);
+    entry->buffers->buffers.push_back(Upload(GL_ARRAY_BUFFER, positions));
+    Attribute(0, entry->buffers->buffers.back(), 3);
+    entry->buffers->buffers.push_back(Upload(GL_ARRAY_BUFFER, normals));
+    Attribute(1, entry->buffers->buffers.back(), 3);
+    Attribute(2, base.uvs, 2);
+    if (base.colors) Attribute(3, base.colors, 4);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, base.indices);
+    glBindVertexArray(0);
+    entry->geometry = {entry->buffers->vertexArray, base.geometry.bounds, base.geometry.indexCount, true};
+    return entry->geometry;
+}
+
+void Meshes::Sweep() {
+    std::erase_if(blended_, [](auto& entry) { return !std::exchange(entry.second->used, false); });
+    std::erase_if(meshes_, [](auto& entry) { return !std::exchange(entry.second->used, false); });
+}
+
+}  // namespace tavik::gl

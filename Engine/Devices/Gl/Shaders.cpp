@@ -1,0 +1,187 @@
+#include "Engine/Devices/Gl/Shaders.h"
+
+namespace tavik::gl {
+
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_model0;
+layout(location = 5) in vec4 a_model1;
+layout(location = 6) in vec4 a_model2;
+layout(location = 7) in vec4 a_model3;
+layout(location = 8) in vec3 a_normal0;
+layout(location = 9) in vec3 a_normal1;
+layout(location = 10) in vec3 a_normal2;
+
+uniform mat4 u_viewProjection;
+// The screen overlay sits just in front of the eye; it is kept from being cut by the near plane.
+uniform int u_pinned;
+
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+
+void main() {
+    vec4 world = mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = mat3(a_normal0, a_normal1, a_normal2) * a_normal;
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * world;
+    if (u_pinned != 0 && gl_Position.w > 0.0) gl_Position.z = 0.0;
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+
+layout(location = 0) out vec4 o_color;
+
+uniform int u_mode;
+uniform int u_blended;
+uniform vec4 u_color;
+uniform sampler2D u_mainTex;
+uniform vec4 u_mainST;
+uniform sampler2D u_detailTex;
+uniform vec4 u_detailST;
+uniform vec3 u_emission;
+uniform float u_brightness;
+uniform float u_metallic;
+uniform float u_smoothness;
+uniform float u_fade;
+
+uniform vec3 u_eye;
+uniform vec3 u_skyAmbient;
+uniform vec3 u_groundAmbient;
+uniform vec4 u_fog;
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[8];   // xyz, kind (0 sun, 1 lamp, 2 spot)
+uniform vec4 u_lightDirection[8];  // where it shines, cosine of the cone's half angle
+uniform vec4 u_lightColor[8];      // colour times intensity, range
+
+vec3 Lit(vec3 base) {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(u_eye - v_world);
+    vec3 diffuse = base * (1.0 - u_metallic);
+    vec3 specular = mix(vec3(0.04), base, u_metallic);
+    float shininess = exp2(u_smoothness * 10.0 + 1.0);
+    vec3 r = reflect(-v, n);
+    vec3 color = diffuse * mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5) +
+                 specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * u_smoothness;
+    for (int i = 0; i < u_lightCount; ++i) {
+        vec3 l = -u_lightDirection[i].xyz;
+        float reach = 1.0;
+        if (u_lightPosition[i].w > 0.5) {
+            vec3 towards = u_lightPosition[i].xyz - v_world;
+            float distance = length(towards);
+            l = towards / max(distance, 1e-4);
+            float x = clamp(distance / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
+            reach = (1.0 - x * x) * (1.0 - x * x);
+            if (u_lightPosition[i].w > 1.5) {
+                float edge = u_lightDirection[i].w;
+                reach *= smoothstep(edge, mix(edge, 1.0, 0.25), dot(-l, u_lightDirection[i].xyz));
+            }
+        }
+        float facing = max(dot(n, l), 0.0);
+        float highlight = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (shininess + 8.0) / 25.0;
+        color += (diffuse + specular * highlight) * u_lightColor[i].rgb * facing * reach;
+    }
+    return color;
+}
+
+void main() {
+    vec4 picture = texture(u_mainTex, v_uv * u_mainST.xy + u_mainST.zw);
+    if (u_mode == 2) {
+        // A distance field: 0.5 is the glyph's edge, blurred over one pixel whatever the distance.
+        float distance = picture.a;
+        float width = max(fwidth(distance) * 0.7, 1e-3);
+        float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
+        o_color = vec4(u_color.rgb * v_color.rgb, clamp(u_color.a * v_color.a, 0.0, 1.0) * coverage * u_fade);
+        return;
+    }
+    vec4 base = u_color * picture * v_color * texture(u_detailTex, v_uv * u_detailST.xy + u_detailST.zw);
+    float alpha = clamp(base.a, 0.0, 1.0) * u_fade;
+    vec3 color = u_mode == 0 ? Lit(base.rgb) : base.rgb;
+    if (u_mode != 3) {
+        color = color * u_brightness + u_emission;
+        float fog = u_fog.w * distance(v_world, u_eye);
+        color = mix(u_fog.rgb, color, exp(-fog * fog));
+    }
+    o_color = vec4(color, u_blended != 0 ? alpha : 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 v_ndc;
+
+void main() {
+    v_ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(v_ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 v_ndc;
+layout(location = 0) out vec4 o_color;
+
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_horizon;
+uniform vec3 u_zenith;
+uniform vec3 u_below;
+
+void main() {
+    vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+    vec4 near = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = direction.y;
+    vec3 color = up >= 0.0 ? mix(u_horizon, u_zenith, pow(up, 0.6)) : mix(u_horizon, u_below, min(-up * 3.0, 1.0));
+    o_color = vec4(color, 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_disc;  // across the disc from -1 to 1, and its darkness
+
+uniform mat4 u_viewProjection;
+out vec3 v_disc;
+
+void main() {
+    v_disc = a_disc;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+in vec3 v_disc;
+layout(location = 0) out vec4 o_color;
+
+void main() {
+    float r = length(v_disc.xy);
+    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * (1.0 - smoothstep(0.35, 1.0, r)));
+}
+)";
+
+const char* const kPresentFragment = R"(
+in vec2 v_ndc;
+layout(location = 0) out vec4 o_color;
+
+uniform sampler2D u_picture;
+
+vec3 Encode(vec3 linear) {
+    return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), linear));
+}
+
+void main() {
+    o_color = vec4(Encode(clamp(texture(u_picture, v_ndc * 0.5 + 0.5).rgb, 0.0, 1.0)), 1.0);
+}
+)";
+
+}  // namespace tavik::gl

@@ -1,0 +1,527 @@
+#include "Engine/Devices/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <deque>
+#include <glm/matrix.hpp>
+#include <unordered_map>
+
+#include "Engine/Devices/Frustum.h"
+#include "Engine/Devices/Gl/Framebuffer.h"
+#include "Engine/Devices/Gl/Meshes.h"
+#include "Engine/Devices/Gl/Program.h"
+#include "Engine/Devices/Gl/Shaders.h"
+#include "Engine/Devices/Gl/Textures.h"
+#include "Engine/Devices/GroundShadows.h"
+#include "Engine/Devices/MaterialLook.h"
+#include "Engine/Visuals/Camera.h"
+#include "Engine/Visuals/Light.h"
+
+namespace tavik {
+namespace {
+
+using glm::mat3;
+
+/// Per instance: the model matrix, then the matrix for normals.
+constexpr int kInstanceFloats = 16 + 9;
+
+struct Placement {
+    Mat4 model;
+    mat3 normal;
+    /// A mirroring scale turns the triangles' winding round.
+    bool mirrored = false;
+};
+
+/// One group of a renderer's mesh, with its material, in the world.
+struct Surface {
+    const gl::Geometry* geometry = nullptr;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    const Material* material = nullptr;
+    const MaterialLook* look = nullptr;
+    int queue = 0;
+    size_t placement = 0;
+    Bounds bounds;
+    /// Renderer by renderer, group by group.
+    size_t order = 0;
+};
+
+struct SceneLight {
+    Vec4 position, direction, color;
+    bool directional = false;
+    Vec3 place{0};
+    float range = 0;
+};
+
+/// What the world shows, gathered once for all the views of a frame.
+struct Scene {
+    std::vector<Placement> placements;
+    std::vector<Surface> surfaces;
+    std::deque<MaterialLook> looks;
+    std::vector<SceneLight> lights;
+    std::vector<ShadowDisc> shadows;
+    Vec3 skyAmbient{0}, groundAmbient{0}, horizon{0}, zenith{0};
+    Vec4 fog{0};
+    std::vector<std::pair<Asset<Texture>, Ref<Camera>>> targets;
+};
+
+struct Item {
+    const Surface* surface;
+    float distance;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    gl::Program surface{"surface", gl::kSurfaceVertex, gl::kSurfaceFragment};
+    gl::Program sky{"sky", gl::kSkyVertex, gl::kSkyFragment};
+    gl::Program shadow{"shadow", gl::kShadowVertex, gl::kShadowFragment};
+    gl::Program present{"present", gl::kSkyVertex, gl::kPresentFragment};
+    gl::Meshes meshes;
+    gl::Textures textures;
+    std::vector<std::unique_ptr<gl::Framebuffer>> eyes;
+    std::unordered_map<const Texture*, std::unique_ptr<gl::Framebuffer>> targets;
+    std::vector<DrawStats> stats;
+    std::set<std::string, std::less<>> warned;
+    GLuint emptyArray = 0, instances = 0, shadowArray = 0, shadowBuffer = 0;
+    GLuint readTexture = 0, readFramebuffer = 0;
+    Size readSize;
+    Scene scene;
+
+    Impl();
+    ~Impl();
+    void Gather(World& world);
+    DrawStats DrawView(const Eye& eye, gl::Framebuffer& target, Size size, GLuint texture);
+    void SetView(const Eye& eye);
+    void DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats& stats);
+    void Use(const MaterialLook& look);
+    void DrawShadows(const Eye& eye, DrawStats& stats);
+    void DrawSky(const Eye& eye, DrawStats& stats);
+};
+
+Renderer::Impl::Impl() {
+    glGenVertexArrays(1, &emptyArray);
+    glGenBuffers(1, &instances);
+    glGenVertexArrays(1, &shadowArray);
+    glGenBuffers(1, &shadowBuffer);
+    glBindVertexArray(shadowArray);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    // A mesh without colours is white.
+    glVertexAttrib4f(3, 1, 1, 1, 1);
+
+    surface.Use();
+    glUniform1i(surface.Uniform("u_mainTex"), 0);
+    glUniform1i(surface.Uniform("u_detailTex"), 1);
+    present.Use();
+    glUniform1i(present.Uniform("u_picture"), 0);
+    if (epoxy_is_desktop_gl()) glEnable(GL_FRAMEBUFFER_SRGB);
+}
+
+Renderer::Impl::~Impl() {
+    glDeleteVertexArrays(1, &emptyArray);
+    glDeleteVertexArrays(1, &shadowArray);
+    glDeleteBuffers(1, &instances);
+    glDeleteBuffers(1, &shadowBuffer);
+    glDeleteFramebuffers(1, &readFramebuffer);
+    glDeleteTextures(1, &readTexture);
+}
+
+void Renderer::Impl::Gather(World& world) {
+    scene = {};
+    std::unordered_map<const Material*, const MaterialLook*> looks;
+    std::vector<Solid> solids;
+    for (const Ref<MeshRenderer>& renderer : world.FindAll<MeshRenderer>()) {
+        if (!renderer->IsLive() || !renderer->model || !renderer->model->mesh) continue;
+        const gl::Geometry& geometry = meshes.For(*renderer);
+        if (!geometry.valid) continue;
+        const Mat4& model = renderer->GetObject().Matrix();
+        const mat3 linear{model};
+        const float determinant = glm::determinant(linear);
+        // Scaled to nothing: there is nothing to see, and no normal to light it by.
+        if (std::abs(determinant) < 1e-12f) continue;
+        const size_t placement = scene.placements.size();
+        scene.placements.push_back({model, glm::transpose(glm::inverse(linear)), determinant < 0});
+        const Bounds bounds = geometry.bounds.Transformed(model);
+
+        const Mesh& mesh = renderer->GetMesh();
+        const auto& materials = renderer->SharedMaterials();
+        bool solid = false, casts = false;
+        for (size_t group = 0; group < mesh.SubmeshCount(); ++group) {
+            Asset<Material> material = group < materials.size() ? materials[group] : nullptr;
+            if (!material && group < renderer->model->materials.size())
+                material = renderer->model->materials[group];
+            if (!material) continue;
+            const Mesh::Submesh part = mesh.GetSubmesh(group);
+            if (part.indexCount == 0 || part.firstIndex + part.indexCount > geometry.indexCount) continue;
+            const MaterialLook*& look = looks[material.Get()];
+            if (!look) look = &scene.looks.emplace_back(MaterialLook::Of(*material, warned));
+            if (look->pass == Pass::Hidden) continue;
+            if (look->pass == Pass::Opaque) {
+                solid = true;
+                casts = casts || material->shading == Shading::Lit;
+            }
+            scene.surfaces.push_back({.geometry = &geometry,
+                                      .firstIndex = part.firstIndex,
+                                      .indexCount = part.indexCount - part.indexCount % 3,
+                                      .material = material.Get(),
+                                      .look = look,
+                                      .queue = material->renderQueue,
+                                      .placement = placement,
+                                      .bounds = bounds,
+                                      .order = scene.surfaces.size()});
+        }
+        if (solid) solids.push_back({bounds, casts && renderer->castShadows});
+    }
+    scene.shadows = GroundShadows(solids);
+
+    for (const Ref<Light>& light : world.FindAll<Light>()) {
+        if (!light->IsLive() || light->intensity <= 0) continue;
+        const Object& object = light->GetObject();
+        const float kind = light->kind == Light::Kind::Directional ? 0
+                           : light->kind == Light::Kind::Point     ? 1
+                                                                   : 2;
+        const float edge = std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) / 2));
+        scene.lights.push_back({.position = {object.Position(), kind},
+                                .direction = {Normalized(object.Forward()), edge},
+                                .color = {LinearColor(light->color) * light->intensity, light->range},
+                                .directional = light->kind == Light::Kind::Directional,
+                                .place = object.Position(),
+                                .range = light->range});
+    }
+
+    const auto environments = world.FindAll<Environment>();
+    const auto live =
+        std::ranges::find_if(environments.rbegin(), environments.rend(),
+                             [](const Ref<Environment>& environment) { return environment->IsLive(); });
+    static const Environment kNone;
+    const Environment& environment = live == environments.rend() ? kNone : **live;
+    scene.skyAmbient = LinearColor(environment.skyAmbient);
+    scene.groundAmbient = LinearColor(environment.groundAmbient);
+    scene.horizon = LinearColor(environment.horizon);
+    scene.zenith = LinearColor(environment.zenith);
+    scene.fog = {LinearColor(environment.fogColor), std::max(environment.fogDensity, 0.0f)};
+
+    for (const Ref<Camera>& camera : world.FindAll<Camera>()) {
+        if (camera->IsLive() && camera->target) scene.targets.emplace_back(camera->target, camera);
+    }
+}
+
+void Renderer::Impl::SetView(const Eye& eye) {
+    surface.Use();
+    glUniformMatrix4fv(surface.Uniform("u_viewProjection"), 1, GL_FALSE, &eye.ViewProjection()[0][0]);
+    glUniform3fv(surface.Uniform("u_eye"), 1, &eye.position[0]);
+    glUniform3fv(surface.Uniform("u_skyAmbient"), 1, &scene.skyAmbient[0]);
+    glUniform3fv(surface.Uniform("u_groundAmbient"), 1, &scene.groundAmbient[0]);
+    glUniform4fv(surface.Uniform("u_fog"), 1, &scene.fog[0]);
+
+    // Suns first, then the lamps that reach nearest to the eye.
+    std::vector<const SceneLight*> chosen;
+    for (const SceneLight& light : scene.lights) chosen.push_back(&light);
+    const auto nearness = [&](const SceneLight* light) {
+        return light->directional ? -1e30f : glm::distance(light->place, eye.position) - light->range;
+    };
+    std::ranges::stable_sort(chosen, {}, nearness);
+    chosen.resize(std::min<size_t>(chosen.size(), gl::kMaxLights));
+    std::vector<Vec4> positions, directions, colors;
+    for (const SceneLight* light : chosen) {
+        positions.push_back(light->position);
+        directions.push_back(light->direction);
+        colors.push_back(light->color);
+    }
+    const auto count = static_cast<GLsizei>(chosen.size());
+    glUniform1i(surface.Uniform("u_lightCount"), count);
+    if (count > 0) {
+        glUniform4fv(surface.Uniform("u_lightPosition"), count, &positions[0][0]);
+        glUniform4fv(surface.Uniform("u_lightDirection"), count, &directions[0][0]);
+        glUniform4fv(surface.Uniform("u_lightColor"), count, &colors[0][0]);
+    }
+}
+
+void Renderer::Impl::Use(const MaterialLook& look) {
+    glUniform1i(surface.Uniform("u_mode"), look.mode);
+    glUniform1i(surface.Uniform("u_blended"), look.pass != Pass::Opaque);
+    glUniform1i(surface.Uniform("u_pinned"), look.pass == Pass::Overlay);
+    glUniform4fv(surface.Uniform("u_color"), 1, &look.color[0]);
+    glUniform4fv(surface.Uniform("u_mainST"), 1, &look.mainScaleOffset[0]);
+    glUniform4fv(surface.Uniform("u_detailST"), 1, &look.detailScaleOffset[0]);
+    glUniform3fv(surface.Uniform("u_emission"), 1, &look.emission[0]);
+    glUniform1f(surface.Uniform("u_brightness"), look.brightness);
+    glUniform1f(surface.Uniform("u_metallic"), look.metallic);
+    glUniform1f(surface.Uniform("u_smoothness"), look.smoothness);
+    glUniform1f(surface.Uniform("u_fade"), look.fade);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures.For(look.mainTexture));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures.For(look.detailTexture));
+    if (look.twoSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    if (look.pass == Pass::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (look.additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        }
+    }
+}
+
+void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats& stats) {
+    if (items.empty()) return;
+    const auto key = [](const Item& item) {
+        const Surface& s = *item.surface;
+        return std::tuple{s.queue, s.material, s.geometry, s.firstIndex};
+    };
+    if (pass == Pass::Opaque) {
+        std::ranges::sort(items, {}, key);
+    } else if (pass == Pass::Blended) {
+        std::ranges::sort(items, [](const Item& a, const Item& b) {
+            if (a.surface->queue != b.surface->queue) return a.surface->queue < b.surface->queue;
+            if (a.distance != b.distance) return a.distance > b.distance;
+            return a.surface->order < b.surface->order;
+        });
+    } else {
+        std::ranges::sort(items, {}, [](const Item& item) {
+            return std::pair{item.surface->queue, item.surface->order};
+        });
+    }
+
+    // Runs of the same group of the same mesh with the same material are drawn as one.
+    struct Batch {
+        const Surface* surface;
+        bool mirrored;
+        size_t first, count;
+    };
+    std::vector<Batch> batches;
+    std::vector<float> data;
+    data.reserve(items.size() * kInstanceFloats);
+    for (const Item& item : items) {
+        const Surface& s = *item.surface;
+        const Placement& placement = scene.placements[s.placement];
+        if (batches.empty() || key(Item{batches.back().surface, 0}) != key(item) ||
+            batches.back().surface->indexCount != s.indexCount ||
+            batches.back().mirrored != placement.mirrored) {
+            batches.push_back({&s, placement.mirrored, data.size() / kInstanceFloats, 0});
+        }
+        ++batches.back().count;
+        data.insert(data.end(), &placement.model[0][0], &placement.model[0][0] + 16);
+        data.insert(data.end(), &placement.normal[0][0], &placement.normal[0][0] + 9);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
+
+    const MaterialLook* current = nullptr;
+    for (const Batch& batch : batches) {
+        const Surface& s = *batch.surface;
+        if (s.look != current) Use(*(current = s.look));
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(s.geometry->vertexArray);
+        constexpr GLsizei kStride = kInstanceFloats * sizeof(float);
+        const size_t offset = batch.first * kStride;
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(4 + column);
+            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, kStride,
+                                  reinterpret_cast<void*>(offset + column * 4 * sizeof(float)));
+            glVertexAttribDivisor(4 + column, 1);
+        }
+        for (GLuint column = 0; column < 3; ++column) {
+            glEnableVertexAttribArray(8 + column);
+            glVertexAttribPointer(8 + column, 3, GL_FLOAT, GL_FALSE, kStride,
+                                  reinterpret_cast<void*>(offset + (16 + column * 3) * sizeof(float)));
+            glVertexAttribDivisor(8 + column, 1);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(s.firstIndex * sizeof(uint32_t)),
+                                static_cast<GLsizei>(batch.count));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(s.indexCount / 3 * batch.count);
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawShadows(const Eye& eye, DrawStats& stats) {
+    if (scene.shadows.empty()) return;
+    std::vector<float> vertices;
+    // Just above the surface, so that it is not lost in its depth.
+    constexpr float kLift = 0.004f;
+    for (const ShadowDisc& disc : scene.shadows) {
+        const Vec3 c = disc.center + Vec3{0, kLift, 0};
+        const Vec2 h = disc.halfSize;
+        const std::array<Vec2, 6> corners{Vec2{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+        for (Vec2 corner : corners) {
+            vertices.insert(vertices.end(), {c.x + corner.x * h.x, c.y, c.z + corner.y * h.y, corner.x,
+                                             corner.y, disc.darkness});
+        }
+    }
+    shadow.Use();
+    glUniformMatrix4fv(shadow.Uniform("u_viewProjection"), 1, GL_FALSE, &eye.ViewProjection()[0][0]);
+    glBindVertexArray(shadowArray);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 6));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(scene.shadows.size() * 2);
+}
+
+void Renderer::Impl::DrawSky(const Eye& eye, DrawStats& stats) {
+    sky.Use();
+    const Mat4 inverse = glm::inverse(eye.ViewProjection());
+    glUniformMatrix4fv(sky.Uniform("u_inverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+    glUniform3fv(sky.Uniform("u_horizon"), 1, &scene.horizon[0]);
+    glUniform3fv(sky.Uniform("u_zenith"), 1, &scene.zenith[0]);
+    const Vec3 below = glm::mix(scene.horizon, scene.groundAmbient, 0.6f);
+    glUniform3fv(sky.Uniform("u_below"), 1, &below[0]);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    stats.triangles += 1;
+}
+
+DrawStats Renderer::Impl::DrawView(const Eye& eye, gl::Framebuffer& target, Size size, GLuint texture) {
+    DrawStats stats;
+    target.Bind(size, texture);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glCullFace(GL_BACK);
+
+    const Frustum frustum{eye.ViewProjection()};
+    std::vector<Item> opaque, blended, overlay;
+    for (const Surface& s : scene.surfaces) {
+        const Pass pass = s.look->pass;
+        if (!frustum.Sees(s.bounds, pass != Pass::Overlay)) continue;
+        const Item item{&s, glm::distance(s.bounds.Center(), eye.position)};
+        (pass == Pass::Opaque ? opaque : pass == Pass::Blended ? blended : overlay).push_back(item);
+    }
+
+    SetView(eye);
+    DrawSurfaces(opaque, Pass::Opaque, stats);
+    DrawShadows(eye, stats);
+    DrawSky(eye, stats);
+    SetView(eye);
+    glDepthFunc(GL_LESS);
+    DrawSurfaces(blended, Pass::Blended, stats);
+    glDisable(GL_DEPTH_TEST);
+    DrawSurfaces(overlay, Pass::Overlay, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    target.Resolve();
+    return stats;
+}
+
+Renderer::Renderer() : impl_{std::make_unique<Impl>()} {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world, std::span<const Eye> eyes, Size size) {
+    const World::Scope scope{world};
+    Impl& impl = *impl_;
+    impl.Gather(world);
+
+    for (const auto& [texture, camera] : impl.scene.targets) {
+        Size targetSize;
+        const GLuint id = impl.textures.Target(texture, targetSize);
+        auto& buffer = impl.targets[texture.Get()];
+        if (!buffer) buffer = std::make_unique<gl::Framebuffer>();
+        impl.textures.SetDrawing(texture.Get());
+        impl.DrawView(Eye::Through(*camera, targetSize.Aspect()), *buffer, targetSize, id);
+        impl.textures.SetDrawing(nullptr);
+    }
+    std::erase_if(impl.targets, [&](const auto& entry) {
+        return std::ranges::none_of(impl.scene.targets,
+                                    [&](const auto& target) { return target.first.Get() == entry.first; });
+    });
+
+    impl.stats.clear();
+    while (impl.eyes.size() < eyes.size()) impl.eyes.push_back(std::make_unique<gl::Framebuffer>());
+    for (size_t i = 0; i < eyes.size(); ++i)
+        impl.stats.push_back(impl.DrawView(eyes[i], *impl.eyes[i], size, 0));
+
+    impl.meshes.Sweep();
+    impl.textures.Sweep();
+}
+
+void Renderer::Present(size_t eye, Size framebuffer) {
+    Impl& impl = *impl_;
+    if (eye >= impl.eyes.size()) throw std::out_of_range{"no such eye has been drawn"};
+    // The picture is decoded to linear light when it is sampled, and encoded here by hand, whether or not the
+    // framebuffer would encode it.
+    if (epoxy_is_desktop_gl()) glDisable(GL_FRAMEBUFFER_SRGB);
+    glViewport(0, 0, framebuffer.width, framebuffer.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    impl.present.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, impl.eyes[eye]->Texture());
+    glBindVertexArray(impl.emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    if (epoxy_is_desktop_gl()) glEnable(GL_FRAMEBUFFER_SRGB);
+}
+
+Picture Renderer::Read(size_t eye) {
+    Impl& impl = *impl_;
+    if (eye >= impl.eyes.size()) throw std::out_of_range{"no such eye has been drawn"};
+    const Size size = impl.eyes[eye]->GetSize();
+    if (size != impl.readSize) {
+        glDeleteFramebuffers(1, &impl.readFramebuffer);
+        glDeleteTextures(1, &impl.readTexture);
+        glGenTextures(1, &impl.readTexture);
+        glBindTexture(GL_TEXTURE_2D, impl.readTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glGenFramebuffers(1, &impl.readFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, impl.readFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, impl.readTexture, 0);
+        impl.readSize = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, impl.readFramebuffer);
+    Present(eye, size);
+    Picture picture{size, std::vector<uint8_t>(static_cast<size_t>(size.width) * size.height * 4)};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // OpenGL's rows go up from the bottom.
+    const size_t row = static_cast<size_t>(size.width) * 4;
+    for (int y = 0; y < size.height / 2; ++y) {
+        std::swap_ranges(picture.rgba.begin() + y * row, picture.rgba.begin() + (y + 1) * row,
+                         picture.rgba.begin() + (size.height - 1 - y) * row);
+    }
+    return picture;
+}
+
+const std::vector<DrawStats>& Renderer::Stats() const {
+    return impl_->stats;
+}
+
+}  // namespace tavik

@@ -1,0 +1,76 @@
+#include <filesystem>
+
+#include "App/AllClasses.h"
+#include "App/CommandLine.h"
+#include "App/ConsoleLog.h"
+#include "App/ContentFolders.h"
+#include "App/OpenModule.h"
+#include "Engine/Core/Content/Content.h"
+#include "Engine/Devices/PictureTaker.h"
+
+namespace {
+
+tavik::Vec3 ParseVector(const std::string& text) {
+    tavik::Vec3 v{0};
+    if (std::sscanf(text.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3) {
+        throw std::invalid_argument{"'" + text + "' is not a point: write X,Y,Z"};
+    }
+    return v;
+}
+
+}  // namespace
+
+// Writes a PNG of a scene or a module, drawn without a display: for looking at content while making it.
+int main(int argc, char** argv) {
+    using namespace tavik;
+
+    std::string shown, output, content, from, at;
+    double seconds = 0.5;
+    int width = 1280, height = 720;
+
+    CLI::App options{"Draws a module or a scene file to a PNG, without a display.", "picture"};
+    options.add_option("SHOWN", shown, "A module ID, or a scene file (.yaml)")->required();
+    options.add_option("-o,--output", output, "The PNG file to write")->required();
+    options.add_option("--seconds", seconds, "How long the world runs before the picture (0.5)");
+    options.add_option("--width", width, "In pixels (1280)")->check(CLI::Range(16, 8192));
+    options.add_option("--height", height, "In pixels (720)")->check(CLI::Range(16, 8192));
+    options.add_option("--from", from, "Where the eye is, as X,Y,Z; else the viewer's camera or an overview");
+    options.add_option("--at", at, "What the eye looks at, as X,Y,Z (with --from)");
+    options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
+
+    return RunProgram(options, argc, argv, [&] {
+        std::vector<std::string> folders = ContentFolders(content);
+        const bool isFile = shown.ends_with(".yaml");
+        const std::filesystem::path file = std::filesystem::absolute(shown);
+        if (isFile) {
+            if (!std::filesystem::exists(file))
+                throw std::invalid_argument{"there is no file '" + shown + "'"};
+            folders.insert(folders.begin(), file.parent_path().string());
+        }
+        PictureTaker pictures{{width, height}};
+        World world{{.classes = AllClasses(),
+                     .contentFolders = folders,
+                     .log = ConsoleLog("picture", Log::Level::Warning)}};
+        constexpr Seconds kFrame{1.0 / 72};
+        const auto load = isFile ? world.LoadScene(file.stem().string()) : OpenModule(world, shown);
+        while (!load->done) world.Frame(kFrame);
+        if (!load->faults.empty()) {
+            for (const Fault& fault : load->faults) std::cerr << fault.Text() << '\n';
+            return 1;
+        }
+        for (Seconds run{0}; run.count() < seconds; run += kFrame) world.Frame(kFrame);
+
+        const Size size{width, height};
+        const Picture picture =
+            from.empty()
+                ? pictures.Take(world)
+                : pictures.Take(
+                      world, Eye::At({ParseVector(from), LookRotation(ParseVector(at.empty() ? "0,1,0" : at) -
+                                                                      ParseVector(from))},
+                                     size.Aspect()));
+        picture.WritePng(output);
+        const DrawStats& stats = pictures.Stats();
+        std::cout << "draw_calls " << stats.drawCalls << " triangles " << stats.triangles << '\n';
+        return 0;
+    });
+}
