@@ -3,6 +3,7 @@
 #include "Engine/Animation/Classes.h"
 #include "Engine/Interaction/Classes.h"
 #include "Engine/Physics/Classes.h"
+#include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
@@ -15,6 +16,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAnimation(*all);
     RegisterPhysics(*all);
     RegisterInteraction(*all);
+    RegisterRooms(*all);
     RegisterUI(*all);
 
     RegisterSteps(*all);
