@@ -7,7 +7,7 @@ namespace {
 
 // How far above a surface an object still throws a patch onto it, in metres.
 constexpr float kReach = 2.5f;
-constexpr float kDarkest = 0.6f;
+constexpr float kDarkest = 0.75f;
 // Lets an object that rests on a surface, or sinks into it a little, still find it below.
 constexpr float kTolerance = 0.02f;
 
@@ -34,7 +34,7 @@ std::vector<ShadowDisc> GroundShadows(const std::vector<Solid>& solids) {
         if (height > kReach) continue;
         const Vec2 half = Vec2{caster.Size().x, caster.Size().z} * 0.5f;
         discs.push_back({.center = {middle.x, floor, middle.z},
-                         .halfSize = half * 1.2f + height * 0.15f,
+                         .halfSize = half * 1.5f + 0.05f + height * 0.2f,
                          .darkness = kDarkest * (1 - height / kReach)});
     }
     return discs;

@@ -165,7 +165,7 @@ layout(location = 0) out vec4 o_color;
 
 void main() {
     float r = length(v_disc.xy);
-    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * (1.0 - smoothstep(0.35, 1.0, r)));
+    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * (1.0 - smoothstep(0.25, 1.0, r)));
 }
 )";
 

@@ -1,6 +1,8 @@
 #include "Engine/Devices/Gl/Textures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 
