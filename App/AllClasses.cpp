@@ -1,6 +1,8 @@
 #include "App/AllClasses.h"
 
 #include "Engine/Animation/Classes.h"
+#include "Engine/Physics/Classes.h"
+#include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -10,6 +12,8 @@ std::shared_ptr<Registry> AllClasses() {
     auto all = std::make_shared<Registry>();
     RegisterVisuals(*all);
     RegisterAnimation(*all);
+    RegisterPhysics(*all);
+    RegisterUI(*all);
 
     RegisterSteps(*all);
 

@@ -7,6 +7,9 @@
 
 namespace tavik {
 
+class Collider;
+struct Collision;
+
 /// The execution orders that matter. Among components that are due together, lower ones run first.
 namespace order {
 inline constexpr int kPlatform = -200;
@@ -57,6 +60,15 @@ public:
     /// After routines and animation.
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
+    /// When another collider comes into, stays in or leaves a trigger of this object, or this object's
+    /// collider comes into another's trigger.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// When a solid collider of this object meets another, stays against it, or parts from it.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
     /// Only if `OnCreate` has run. Everything that is destroyed with it can still be used.
     virtual void OnDestroy() {}
 

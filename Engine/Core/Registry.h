@@ -17,6 +17,14 @@ public:
     const ClassOf<Record>& Find(const Value& name) const;
     std::vector<const ClassOf<Record>*> Matching(std::string_view name) const;
 
+    /// Reads a content file that is not YAML, such as a picture, and fails at `file` if it cannot.
+    using FileCheck = void (*)(const Value& file);
+    /// Lets checking content try every file whose name ends in `ending`, used or not.
+    void AddFileCheck(std::string ending, FileCheck check) {
+        fileChecks_.emplace_back(std::move(ending), check);
+    }
+    const std::vector<std::pair<std::string, FileCheck>>& FileChecks() const { return fileChecks_; }
+
 private:
     template <class T>
     static std::unique_ptr<Record> Make() {
@@ -30,6 +38,7 @@ private:
     void Add(ClassOf<Record> entry);
 
     std::multimap<std::string, ClassOf<Record>, std::less<>> byShortName_;
+    std::vector<std::pair<std::string, FileCheck>> fileChecks_;
 };
 
 }  // namespace tavik

@@ -44,6 +44,8 @@ public:
     FIELD(bool, bold, false);
     /// Shrinks the font, down to half, until the text fits.
     FIELD(bool, autoSize, false);
+    /// Whether tags are read; text that a user types is shown as it is.
+    FIELD(bool, richText, true);
 };
 
 }  // namespace tavik

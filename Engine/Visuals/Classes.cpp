@@ -4,11 +4,17 @@
 #include "Engine/Visuals/Camera.h"
 #include "Engine/Visuals/Light.h"
 #include "Engine/Visuals/MeshRenderer.h"
+#include "Engine/Visuals/ParticleSystem.h"
 
 namespace tavik {
 
 void RegisterVisuals(Registry& registry) {
-    registry.Add<MeshRenderer, Light, Environment, Camera>();
+    registry.Add<MeshRenderer, Light, Environment, Camera, ParticleSystem>();
+    // Pictures and models that no scene uses yet are still checked.
+    for (const char* ending : {".png", ".jpg", ".jpeg"})
+        registry.AddFileCheck(ending, [](const Value& file) { Texture::Load(file); });
+    for (const char* ending : {".gltf", ".glb"})
+        registry.AddFileCheck(ending, [](const Value& file) { Model::Load(file); });
 }
 
 }  // namespace tavik

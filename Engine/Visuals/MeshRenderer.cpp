@@ -76,4 +76,15 @@ bool MeshRenderer::SetProperty(std::string_view property, float value) {
     return true;
 }
 
+void MeshRenderer::SetModel(Asset<const Model> shown) {
+    model = std::move(shown);
+    materials_ = model->materials;
+    materials_.resize(model->mesh->SubmeshCount());
+    for (auto& material : materials_) {
+        if (!material) material = Material::Make(Shading::Lit, {});
+    }
+    own_.assign(materials_.size(), false);
+    weights_.assign(model->mesh->blendShapes.size(), 0.0f);
+}
+
 }  // namespace tavik

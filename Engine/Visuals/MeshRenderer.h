@@ -19,6 +19,9 @@ public:
     /// Whether it throws a grounding shadow.
     FIELD(bool, castShadows, true);
 
+    /// Shows another model, with its own materials: for code that builds models as it goes.
+    void SetModel(Asset<const Model> shown);
+
     const Mesh& GetMesh() const { return *model->mesh; }
     /// The materials as they are drawn, one per group of the mesh.
     const std::vector<Asset<Material>>& SharedMaterials() const { return materials_; }

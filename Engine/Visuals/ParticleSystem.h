@@ -50,6 +50,8 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
 
     void OnEnable() override;
+    /// Hidden, it stops and lets its particles go.
+    void OnDisable() override;
     void OnFrame() override;
 
 private:

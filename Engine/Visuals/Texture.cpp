@@ -21,9 +21,12 @@ void Texture::Resize(int width, int height) {
 Asset<Texture> Texture::Load(const Value& value) {
     const Value file = value.IsMap() ? value["file"] : value;
     if (value.IsMap()) value.AllowOnly({"file", "srgb", "repeat"});
+    // A plain name has no options to look up.
+    const bool srgb = value.IsMap() ? value["srgb"].Or(true) : true;
+    const bool repeat = value.IsMap() ? value["repeat"].Or(true) : true;
     const std::string name = file.Name();
     Content& content = value.GetContent();
-    return content.Cached<Texture>(name + (value["srgb"].Or(true) ? "" : "#linear"), [&] {
+    return content.Cached<Texture>(name + (srgb ? "" : "#linear") + (repeat ? "" : "#clamped"), [&] {
         const auto path = content.Locate(name);
         if (!path) file.Fail("there is no picture '{}'", name);
         int width = 0, height = 0, channels = 0;
@@ -33,8 +36,8 @@ Asset<Texture> Texture::Load(const Value& value) {
             width, height, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4));
         stbi_image_free(pixels);
         texture->name = name;
-        texture->srgb = value["srgb"].Or(true);
-        texture->repeat = value["repeat"].Or(true);
+        texture->srgb = srgb;
+        texture->repeat = repeat;
         return texture;
     });
 }

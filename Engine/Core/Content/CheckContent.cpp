@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Engine/Core/Content/Build.h"
+#include "Engine/Core/Registry.h"
 
 namespace tavik {
 namespace {
@@ -12,7 +13,13 @@ void ParseAllFiles(Content& content, Faults& faults) {
     for (const std::string& folder : content.Folders()) {
         std::error_code ignored;
         for (const auto& file : std::filesystem::recursive_directory_iterator{folder, ignored}) {
-            if (file.path().extension() == ".yaml") faults.Try([&] { content.ReadFile(file.path()); });
+            const std::string path = file.path();
+            if (file.path().extension() == ".yaml") faults.Try([&] { content.ReadFile(path); });
+            for (const auto& [ending, check] : content.Classes().FileChecks()) {
+                if (!path.ends_with(ending)) continue;
+                const std::string name = file.path().lexically_relative(folder);
+                faults.Try([&] { check(content.FileValue(name)); });
+            }
         }
     }
 }

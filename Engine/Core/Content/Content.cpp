@@ -77,6 +77,15 @@ Value Content::NameValue(std::string name) {
     return {entry->second, std::make_shared<FileScope>(FileScope{.content = this})};
 }
 
+Value Content::FileValue(const std::string& name) {
+    const auto [entry, isNew] = names_.try_emplace("#file:" + name);
+    if (isNew) {
+        const auto file = files_.emplace(name, Locate(name).value_or(name));
+        entry->second = {.kind = Node::Kind::Text, .text = name, .file = &*file};
+    }
+    return {entry->second, std::make_shared<FileScope>(FileScope{.content = this})};
+}
+
 const Node* Content::FindDocument(const std::string& name) {
     if (const auto known = documents_.find(name); known != documents_.end()) return known->second;
     if (const auto path = Locate(name + ".yaml")) return documents_[name] = &Parse(name + ".yaml", *path);

@@ -44,6 +44,8 @@ public:
 
     /// A name that comes from code, as if the catalogue held it.
     Value NameValue(std::string name);
+    /// The name of a file below the content folders, as a value whose faults lie in that file.
+    Value FileValue(const std::string& name);
     /// What `name` names, with maps of `arguments` for its `params`. Objects in it become parts of `root`.
     Value Open(const Value& name, const std::vector<Value>& arguments = {}, Build* build = nullptr,
                Object* root = nullptr);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavik {
+
+class Registry;
+
+void RegisterPhysics(Registry& registry);
+
+}  // namespace tavik
