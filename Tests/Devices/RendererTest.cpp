@@ -170,17 +170,21 @@ TEST(Renderer, DropsWhatIsBehindTheEyeAndDrawsSharedMeshesTogether) {
     EXPECT_EQ(stage.pictures.Stats().drawCalls, 3);
 }
 
-TEST(Renderer, ACameraWithATargetDrawsIntoItsTexture) {
+TEST(Renderer, ACameraWithATargetDrawsIntoItsTextureTheRightWayUp) {
     Stage stage;
-    stage.Add("Red", {0, 50, 0}, BoxMesh(), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    // Red above, blue below, far from the stage: only the camera sees them.
+    stage.Add("Red", {0, 50.5f, 0}, BoxMesh({2, 1, 1}), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    stage.Add("Blue", {0, 49.5f, 0}, BoxMesh({2, 1, 1}), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
     auto target = std::make_shared<Texture>(32, 32);
     const Ref<Object> lens = stage.CreateObject("Lens");
-    lens->SetPose({{0, 50, -3}, kNoRotation});
+    lens->SetPose({{0, 50, -2}, kNoRotation});
     lens->Add<Camera>([&](Camera& camera) { camera.target = target; });
     const auto screen = Material::Make(Shading::Unlit, {1, 1, 1, 1});
     screen->SetTexture("_MainTex", target);
-    stage.Add("Screen", {0, 0, 0}, QuadMesh(), screen);
-    EXPECT_THAT(stage.At(stage.Look(), {0, 0, 0}), ElementsAre(255, 0, 0, 255));
+    stage.Add("Screen", {0, 0, 0}, QuadMesh({2, 2}), screen);
+    const Picture picture = stage.Look();
+    EXPECT_THAT(stage.At(picture, {0, 0.3f, 0}), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(stage.At(picture, {0, -0.3f, 0}), ElementsAre(0, 0, 255, 255));
     EXPECT_FALSE(ViewerCamera(stage)) << "a camera with a target is no viewer's eye";
 }
 
@@ -230,6 +234,28 @@ TEST(Renderer, EveryNamedMaterialPropertyChangesThePicture) {
     }
 }
 
+TEST(Renderer, TakesMeshesAndTexturesAgainWhenTheyChange) {
+    Stage stage;
+    auto picture = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 0, 0, 255});
+    const auto material = Material::Make(Shading::Unlit, {1, 1, 1, 1});
+    material->SetTexture("_MainTex", picture);
+    auto mesh = QuadMesh();
+    stage.Add("Quad", {0, 0, 0}, mesh, material);
+    const Vec3 middle{0, 0, 0}, aside{0.8f, 0, 0};
+    EXPECT_THAT(stage.At(stage.Look(), middle), ElementsAre(255, 0, 0, 255));
+    const auto sky = stage.At(stage.Look(), aside);
+
+    picture->Pixels() = {0, 255, 0, 255};
+    EXPECT_THAT(stage.At(stage.Look(), middle), ElementsAre(255, 0, 0, 255)) << "not told of the change";
+    picture->Changed();
+    EXPECT_THAT(stage.At(stage.Look(), middle), ElementsAre(0, 255, 0, 255));
+
+    for (Vec3& position : mesh->positions) position.x *= 2;
+    mesh->Changed();
+    EXPECT_THAT(stage.At(stage.Look(), aside), ElementsAre(0, 255, 0, 255));
+    EXPECT_NE(stage.At(stage.Look(), aside), sky);
+}
+
 TEST(Renderer, WarnsOnceOfAPropertyThatHasNoEffect) {
     Stage stage;
     const auto material = Grey();
@@ -261,6 +287,25 @@ TEST(Renderer, ADistanceFieldTextIsSharpAndShowsOnlyInsideItsEdge) {
     const Picture picture = stage.Look();
     EXPECT_THAT(stage.At(picture, {0.3f, 0, 0}), ElementsAre(255, 255, 0, 255));
     EXPECT_THAT(stage.At(picture, {-0.3f, 0, 0}), ElementsAre(0, 0, 0, 255));
+}
+
+TEST(Renderer, DrawsParticlesAsQuadsThatFaceEachEye) {
+    Stage stage;
+    stage.Open(R"(
+- id: Sparks
+  rotate: [-90, 0, 0]
+  ParticleSystem: {burst: 30, rate: 0, speed: 0, lifetime: 10, startSize: 0.6, endSize: 0.6,
+                   startColor: "#ff0000", endColor: "#ff0000"}
+)");
+    stage.Run(100ms);
+    for (const Vec3 from : {Vec3{0, 0, -3}, Vec3{3, 0, 0}, Vec3{0, 3, 0.01f}}) {
+        stage.eye = Eye::At({from, LookRotation(-from)}, kSize.Aspect());
+        const auto seen = stage.At(stage.Look(), {0, 0, 0});
+        EXPECT_GT(seen[0], 200) << from.x << from.y << from.z;
+        EXPECT_LT(seen[1], 60);
+        EXPECT_EQ(stage.pictures.Stats().drawCalls, 2) << "all in one, and the sky";
+        EXPECT_EQ(stage.pictures.Stats().triangles, 30 * 2 + 1);
+    }
 }
 
 }  // namespace

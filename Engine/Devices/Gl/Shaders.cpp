@@ -74,7 +74,7 @@ vec3 Lit(vec3 base) {
     float shininess = exp2(u_smoothness * 10.0 + 1.0);
     vec3 r = reflect(-v, n);
     vec3 color = diffuse * mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5) +
-                 specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * u_smoothness;
+                 specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * (0.25 + 0.75 * u_smoothness);
     for (int i = 0; i < u_lightCount; ++i) {
         vec3 l = -u_lightDirection[i].xyz;
         float reach = 1.0;
