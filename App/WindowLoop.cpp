@@ -34,10 +34,13 @@ void RunInWindow(World& world, Window& window, bool developerKeys) {
         last = now;
         world.Frame(frame);
 
+        // A minimised window has no pixels to draw.
         const Size size = window.DrawableSize();
-        const Eye eye = look.Update(world, window, input, frame, size.Aspect());
-        renderer.Draw(world, {&eye, 1}, size);
-        renderer.Present(0, size);
+        if (size.width > 0 && size.height > 0) {
+            const Eye eye = look.Update(world, window, input, frame, size.Aspect());
+            renderer.Draw(world, {&eye, 1}, size);
+            renderer.Present(0, size);
+        }
         window.Present();
         keys.EndFrame();
     }

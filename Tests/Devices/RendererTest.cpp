@@ -73,6 +73,21 @@ TEST(Renderer, LightsTheSideOfABoxThatFacesTheLight) {
     EXPECT_GT(lit[0], away[0] + 60);
 }
 
+TEST(Renderer, FogTakesFarSurfacesTowardsItsColourAndLeavesNearOnes) {
+    Stage stage;
+    stage.Add("Near", {-0.6f, 0, 0}, BoxMesh({1, 1, 0.1f}), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    stage.Add("Far", {30, 0, 200}, BoxMesh({40, 40, 1}), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    stage.CreateObject("Air")->Add<Environment>([](Environment& air) {
+        air.fogDensity = 0.02f;
+        air.fogColor = {0, 1, 0, 1};
+    });
+    const Picture picture = stage.Look();
+    EXPECT_GT(stage.At(picture, {-0.6f, 0, 0})[0], 240);
+    const auto far = stage.At(picture, {30, 0, 199});
+    EXPECT_GT(far[1], 240);
+    EXPECT_LT(far[0], 30);
+}
+
 TEST(Renderer, AnOverlayDarkensEverythingAtFullAlphaAndNothingAtNone) {
     Stage stage;
     stage.Add("Box", {0, 0, 0}, BoxMesh(), Grey());
