@@ -16,6 +16,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterUI(*all);
 
     RegisterSteps(*all);
+    RegisterVisualFeedback(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);

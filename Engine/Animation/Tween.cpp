@@ -243,6 +243,13 @@ Tween ScaleTo(ObjectRef object, Axis axis, float scale, Seconds duration) {
     return TweenAxis(object, &Object::LocalScale, &Object::SetLocalScale, axis, scale, duration);
 }
 
+Tween ColorTo(const Asset<Material>& material, std::string property, Color color, Seconds duration) {
+    Material* surface = material.Get();
+    return TweenValue(
+        material, [=] { return surface->GetColor(property); },
+        [=](Color value) { surface->SetColor(property, value); }, color, duration);
+}
+
 bool IsTweening(OwnerRef target) {
     return std::ranges::any_of(PerWorld<Tweens>().playing,
                                [&](const auto& tween) { return tween->IsActive() && tween->Acts(target); });

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Ease.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Visuals/Material.h"
 
 namespace tavik {
 
@@ -82,6 +83,8 @@ Tween RotateLocalTo(ObjectRef object, Quat rotation, Seconds duration);
 Tween RotateBy(ObjectRef object, Vec3 degrees, Seconds duration);
 Tween ScaleTo(ObjectRef object, Vec3 scale, Seconds duration);
 Tween ScaleTo(ObjectRef object, Axis axis, float scale, Seconds duration);
+/// Tweens a colour property of a material, which is its target: `KillTweens(material)` ends it.
+Tween ColorTo(const Asset<Material>& material, std::string property, Color color, Seconds duration);
 
 bool IsTweening(OwnerRef target);
 void KillTweens(OwnerRef target);
