@@ -185,6 +185,22 @@ TEST(Renderer, DropsWhatIsBehindTheEyeAndDrawsSharedMeshesTogether) {
     EXPECT_EQ(stage.pictures.Stats().drawCalls, 3);
 }
 
+TEST(Renderer, DrawsEachOfTwoEyesAndCountsEachOnItsOwn) {
+    Stage stage;
+    stage.Add("Red", {-3, 0, 0}, BoxMesh(), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    stage.Add("Blue", {3, 0, 0}, BoxMesh(), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
+    stage.Add("Blue", {3, 1, 0}, BoxMesh({0.5f, 0.5f, 0.5f}), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
+    const std::array eyes{Eye::At({{-3, 0, -3}, kNoRotation}, kSize.Aspect()),
+                          Eye::At({{3, 0, -3}, kNoRotation}, kSize.Aspect())};
+    Renderer& renderer = stage.pictures.GetRenderer();
+    renderer.Draw(stage, eyes, kSize);
+    EXPECT_THAT(renderer.Read(0).At(kSize.width / 2, kSize.height / 2), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(renderer.Read(1).At(kSize.width / 2, kSize.height / 2), ElementsAre(0, 0, 255, 255));
+    ASSERT_EQ(renderer.Stats().size(), 2u);
+    EXPECT_EQ(renderer.Stats()[0].drawCalls, 2);
+    EXPECT_EQ(renderer.Stats()[1].drawCalls, 3);
+}
+
 TEST(Renderer, ACameraWithATargetDrawsIntoItsTextureTheRightWayUp) {
     Stage stage;
     // Red above, blue below, far from the stage: only the camera sees them.
@@ -269,6 +285,26 @@ TEST(Renderer, TakesMeshesAndTexturesAgainWhenTheyChange) {
     mesh->Changed();
     EXPECT_THAT(stage.At(stage.Look(), aside), ElementsAre(0, 255, 0, 255));
     EXPECT_NE(stage.At(stage.Look(), aside), sky);
+}
+
+TEST(Renderer, LeavesOutAMeshWhoseIndicesPointPastItsVerticesAndSaysSoOnce) {
+    Stage stage;
+    auto broken = QuadMesh();
+    broken->name = "broken quad";
+    broken->indices.back() = 400;
+    stage.Add("Broken", {-0.6f, 0, 0}, broken, Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    stage.Add("Sound", {0.6f, 0, 0}, QuadMesh(), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
+    stage.Look();
+    const Picture picture = stage.Look();
+    EXPECT_THAT(stage.At(picture, {0.6f, 0, 0}), ElementsAre(0, 0, 255, 255));
+    EXPECT_NE(stage.At(picture, {-0.6f, 0, 0})[0], 255);
+    EXPECT_EQ(std::ranges::count_if(
+                  stage.log,
+                  [](const std::string& line) {
+                      return line.find("'broken quad' is not drawn: an index lies past its vertices") !=
+                             std::string::npos;
+                  }),
+              1);
 }
 
 TEST(Renderer, WarnsOnceOfAPropertyThatHasNoEffect) {
