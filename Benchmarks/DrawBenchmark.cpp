@@ -2,6 +2,8 @@
 
 #include "App/AllClasses.h"
 #include "App/CommandLine.h"
+#include "App/ContentFolders.h"
+#include "App/OpenModule.h"
 #include "Engine/Devices/PictureTaker.h"
 #include "Engine/Devices/Window.h"
 #include "Engine/Visuals/Light.h"
@@ -68,17 +70,23 @@ int main(int argc, char** argv) {
     using namespace tavik;
     int frames = 60;
     bool window = false;
-    std::string picture;
+    std::string picture, module;
     CLI::App options{"Measures drawing a workshop of about 60 draw calls at 1280 x 720.", "draw-benchmark"};
+    options.add_option("MODULE", module, "A module or sample scene to draw instead, from its viewer's eye");
     options.add_option("--frames", frames, "How many frames to measure (60)");
     options.add_flag("--window", window, "In a window, not offscreen");
     options.add_option("--picture", picture, "Also write the offscreen picture to this PNG");
 
     return RunProgram(options, argc, argv, [&] {
-        World world{{.classes = AllClasses()}};
-        BuildWorkshop(world);
+        World world{{.classes = AllClasses(), .contentFolders = ContentFolders()}};
+        if (module.empty()) {
+            BuildWorkshop(world);
+        } else {
+            const auto load = OpenModule(world, module);
+            while (!load->done) world.Frame(Seconds{1.0 / 72});
+        }
         world.Frame(Seconds{1.0 / 72});
-        const Eye eye = ViewOfWorkshop();
+        const Eye eye = module.empty() ? ViewOfWorkshop() : ViewerEye(world, kSize.Aspect());
         double ms = 0;
         DrawStats stats;
         if (window) {

@@ -3,11 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <unordered_map>
+#include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Devices/Frustum.h"
 #include "Engine/Devices/Gl/Framebuffer.h"
 #include "Engine/Devices/Gl/Meshes.h"
@@ -24,6 +27,12 @@ namespace tavik {
 namespace {
 
 using glm::mat3;
+
+std::string Hex(unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04x", value);
+    return text;
+}
 
 /// Per instance: the model matrix, then the matrix for normals.
 constexpr int kInstanceFloats = 16 + 9;
@@ -106,6 +115,7 @@ struct Renderer::Impl {
     GLuint readTexture = 0, readFramebuffer = 0;
     Size readSize;
     Scene scene;
+    bool reportedError = false;
     /// Without a material of their own, particles are soft white discs tinted by their colour.
     const Asset<Material> softParticles = Material::Make(Shading::Transparent, {});
     /// What a scene without an `Environment` looks like.
@@ -584,6 +594,10 @@ void Renderer::Draw(World& world, std::span<const Eye> eyes, Size size) {
 
     impl.meshes.Sweep();
     impl.textures.Sweep();
+    // A driver that refuses a call draws wrongly rather than failing: say so, once.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !std::exchange(impl.reportedError, true)) {
+        Log::Warning("The graphics driver reported error 0x{} while drawing", Hex(error));
+    }
 }
 
 void Renderer::Present(size_t eye, Size framebuffer) {
