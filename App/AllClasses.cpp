@@ -1,6 +1,7 @@
 #include "App/AllClasses.h"
 
 #include "Engine/Animation/Classes.h"
+#include "Engine/Interaction/Classes.h"
 #include "Engine/Physics/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
@@ -13,6 +14,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterVisuals(*all);
     RegisterAnimation(*all);
     RegisterPhysics(*all);
+    RegisterInteraction(*all);
     RegisterUI(*all);
 
     RegisterSteps(*all);

@@ -154,12 +154,14 @@ void PhysicsWorld::Build(Collider& collider) {
     }
 }
 
-void PhysicsWorld::Detach(Collider& collider) {
+void PhysicsWorld::Detach(Collider& collider, bool silence) {
     PhysicsBody& body = *collider.body;
     sensing_->removeCollisionObject(&body.sensed);
     if (body.fixed) dynamics_->removeCollisionObject(body.fixed.get());
     body.fixed.reset();
-    // Silenced at once: its pairs end without an exit.
+    // Silenced at once: its pairs end without an exit. A collider that is only made anew, as when its body
+    // turns kinematic, keeps its pairs, so that what it touches does not seem to come in again.
+    if (!silence) return;
     std::erase_if(touching_, [&](const auto& entry) {
         return entry.first.a == &collider || entry.first.b == &collider;
     });
@@ -167,19 +169,19 @@ void PhysicsWorld::Detach(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (!collider.body) return;
-    Release(collider);
+    Release(collider, true);
     std::erase(colliders_, &collider);
     delete std::exchange(collider.body, nullptr);
 }
 
 void PhysicsWorld::Reshape(Collider& collider) {
     if (!collider.body) return;
-    Release(collider);
+    Release(collider, false);
     Build(collider);
 }
 
-void PhysicsWorld::Release(Collider& collider) {
-    Detach(collider);
+void PhysicsWorld::Release(Collider& collider, bool silence) {
+    Detach(collider, silence);
     // Its body is made again at once, since the old one still holds the shape that is about to go.
     if (Rigidbody* owner = std::exchange(collider.body->owner, nullptr)) {
         const auto found = bodies_.find(owner);

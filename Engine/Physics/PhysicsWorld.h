@@ -78,8 +78,8 @@ private:
     void TakeKinematicPoses();
     void WriteBackPoses();
     void Notify();
-    void Detach(Collider& collider);
-    void Release(Collider& collider);
+    void Detach(Collider& collider, bool silence);
+    void Release(Collider& collider, bool silence);
     Rigidbody* OwnerOf(Collider& collider) const;
 
     btDefaultCollisionConfiguration configuration_;

@@ -82,6 +82,17 @@ TEST(Physics, NoticesWhatAppearsInsideATriggerButNotWhatIsHidden) {
     EXPECT_THAT(world.At<Witness>("Zone")->heard, ElementsAre("enter Hand", "enter Hand"));
 }
 
+TEST(Physics, ABodyThatTurnsKinematicInsideATriggerDoesNotComeInAgain) {
+    Room world;
+    world.Open(kZone);
+    world.At("Hand")->SetPosition({0, 1, 0});
+    world.Run(60ms);
+    world.At<Rigidbody>("Hand")->SetKinematic(false);
+    world.At<Rigidbody>("Hand")->SetKinematic(true);
+    world.Run(60ms);
+    EXPECT_THAT(world.At<Witness>("Zone")->heard, ElementsAre("enter Hand"));
+}
+
 TEST(Physics, FixedCollidersAndIgnoredLayersDoNotMeet) {
     Room world;
     physics::IgnoreLayerCollision(0, 5);
