@@ -7,3 +7,4 @@ endfunction()
 
 play(demo)
 play(template)
+play(demo --shots shots/demo)
