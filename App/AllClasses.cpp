@@ -4,6 +4,7 @@
 #include "Engine/Audio/Classes.h"
 #include "Engine/Interaction/Classes.h"
 #include "Engine/Physics/Classes.h"
+#include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Runtime/Classes.h"
@@ -17,6 +18,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAudio(*all);
     RegisterPhysics(*all);
     RegisterInteraction(*all);
+    RegisterRooms(*all);
     RegisterUI(*all);
 
     RegisterSteps(*all);

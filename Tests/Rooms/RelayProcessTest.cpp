@@ -1,0 +1,256 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Tests/Rooms/Users.h"
+
+namespace tavik {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+uint16_t FreeLoopbackPort() {
+    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+/// A tavik-relay process on a free loopback port, which the test ends by its id.
+class RelayProcess {
+public:
+    RelayProcess()
+        : address_{"127.0.0.1:" + std::to_string(FreeLoopbackPort())},
+          output_{folder_.Path() + "/relay.log"} {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        std::string program = TAVIK_RELAY_PROGRAM, listen = "--listen";
+        char* arguments[] = {program.data(), listen.data(), address_.data(), nullptr};
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &files, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~RelayProcess() { Kill(); }
+
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    const std::string& Address() const { return address_; }
+    std::string Output() const {
+        std::ifstream file{output_};
+        return std::string{std::istreambuf_iterator<char>{file}, {}};
+    }
+
+private:
+    TemporaryFolder folder_;
+    std::string address_;
+    std::string output_;
+    pid_t pid_ = 0;
+};
+
+/// A connection that can be made to fall silent at once, as when its program is killed.
+struct Killable : ClientEndpoint {
+    std::unique_ptr<ClientEndpoint> inner;
+    std::shared_ptr<bool> killed = std::make_shared<bool>(false);
+
+    void Send(std::span<const uint8_t> message, Channel channel) override {
+        if (!*killed) inner->Send(message, channel);
+    }
+    void Flush() override {
+        if (!*killed) inner->Flush();
+    }
+    bool Poll(NetEvent& event) override { return !*killed && inner->Poll(event); }
+    void Close() override {
+        if (!*killed) inner->Close();
+    }
+};
+
+/// Users over real UDP: each frame lasts as long as it really took, since the relay keeps real time.
+struct UdpRoom : Users {
+    RelayProcess relay;
+    std::map<std::string, std::shared_ptr<bool>> killSwitches;
+
+    bool RunUntil(const std::function<bool()>& condition, Seconds limit = 15s) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!condition()) {
+            std::this_thread::sleep_for(2ms);  // The network's time, not the worlds'.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start > limit) return false;
+            frame = now - last;
+            last = now;
+            Step();
+        }
+        return true;
+    }
+    void Run(Seconds duration) {
+        RunUntil([] { return false; }, duration);
+    }
+
+    User& Connect(std::string name) {
+        User& user = Add(name);
+        user.Open("RoomBoard");
+        auto& kill = killSwitches[name];
+        user.Room().Connect(
+            {.relay = relay.Address(), .userName = name, .connect = [&kill](const std::string& address) {
+                 auto endpoint = std::make_unique<Killable>();
+                 endpoint->inner = ConnectEnet(ParseHostPort(address));
+                 kill = endpoint->killed;
+                 return endpoint;
+             }});
+        EXPECT_TRUE(RunUntil([&] { return user.Room().IsConnected(); })) << name << " did not connect";
+        return user;
+    }
+    User& Join(std::string name, bool create = false) {
+        User& user = Connect(std::move(name));
+        create ? user.Room().CreateRoom("AB12CD") : user.Room().JoinRoom("AB12CD");
+        EXPECT_TRUE(RunUntil([&] { return user.Room().InRoom(); }));
+        return user;
+    }
+    ~UdpRoom() {
+        while (!all.empty()) all.pop_back();
+    }
+};
+
+TEST(RelayProcess, SharesARoomOverUdp) {
+    UdpRoom room;
+    User& trainer = room.Join("Trainer", true);
+    User& asha = room.Join("Asha");
+    EXPECT_THAT(asha.Room().Members(), ElementsAre(RoomMember{1, "Trainer"}, RoomMember{2, "Asha"}));
+
+    // Calls to others and to all, some of them kept for later.
+    const Ref<NetworkView> board = trainer.View("Board");
+    board->Call("Say", NetworkView::Others, std::string{"to others"});
+    board->CallBuffered("Say", NetworkView::All, std::string{"kept 1"});
+    board->CallBuffered("Say", NetworkView::All, std::string{"kept 2"});
+    ASSERT_TRUE(room.RunUntil([&] { return asha.Heard("Board")->heard.size() == 3; }));
+    EXPECT_THAT(asha.Heard("Board")->heard,
+                ElementsAre("to others from 1", "kept 1 from 1", "kept 2 from 1"));
+    EXPECT_THAT(trainer.Heard("Board")->heard, ElementsAre("kept 1 from 1", "kept 2 from 1"));
+
+    // A network object by template name, with a buffered call to one of its views.
+    const Ref<Object> token = trainer.Room().Spawn({"RoomToken"}, {{0, 1, 0}, kNoRotation});
+    const uint32_t lid = token->Part("Lid")->Get<NetworkView>()->ViewId();
+    trainer.Room().FindView(lid)->CallBuffered("Say", NetworkView::Others, std::string{"lid"});
+    ASSERT_TRUE(room.RunUntil([&] {
+        return asha.Room().FindView(lid) && !asha.Room().FindView(lid)->Get<Receiver>()->heard.empty();
+    }));
+
+    // Ownership moves, and the owner's values stream to the others.
+    asha.View("Slot")->RequestOwnership();
+    asha.Heard("Slot")->place = {3, 0, 4};
+    ASSERT_TRUE(room.RunUntil([&] { return trainer.Heard("Slot")->place == Vec3{3, 0, 4}; }));
+    EXPECT_EQ(trainer.View("Slot")->OwnerActor(), 2);
+
+    // A late joiner hears the buffered calls in order, and finds the object.
+    User& ravi = room.Join("Ravi");
+    ASSERT_TRUE(
+        room.RunUntil([&] { return ravi.Heard("Board")->heard.size() == 2 && ravi.Room().FindView(lid); }));
+    EXPECT_THAT(ravi.Heard("Board")->heard, ElementsAre("kept 1 from 1", "kept 2 from 1"));
+    EXPECT_TRUE(room.RunUntil([&] { return ravi.Heard("Slot")->place == Vec3{3, 0, 4}; }));
+
+    // Destroyed, it goes everywhere, and takes its buffered call with it.
+    trainer.Room().Despawn(token);
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.Room().FindView(lid) && !ravi.Room().FindView(lid); }));
+    User& late = room.Join("Late");
+    room.Run(300ms);
+    EXPECT_FALSE(late.Room().FindView(lid));
+    EXPECT_EQ(late.Heard("Board")->heard.size(), 2u);
+    EXPECT_GT(late.Room().RoundTripMs(), 0);
+    EXPECT_LT(late.Room().RoundTripMs(), 200);
+    EXPECT_THAT(room.relay.Output(), HasSubstr("room AB12CD opened"));
+}
+
+TEST(RelayProcess, TellsTheOthersOfAKilledMemberAndEveryoneOfAKilledRelay) {
+    UdpRoom room;
+    room.Join("Trainer", true);
+    User& asha = room.Join("Asha");
+    User& ravi = room.Join("Ravi");
+    const Recording left{ravi.Room().MemberLeft};
+    const Recording master{ravi.Room().MasterChanged};
+    *room.killSwitches["Trainer"] = true;
+    ASSERT_TRUE(room.RunUntil([&] { return !master.empty(); }, 20s));
+    EXPECT_THAT(left, ElementsAre(RoomMember{1, "Trainer"}));
+    EXPECT_THAT(master, ElementsAre(2));
+    EXPECT_TRUE(asha.Room().IsMaster());
+
+    const Recording ashaLost{asha.Room().Disconnected};
+    const Recording raviLost{ravi.Room().Disconnected};
+    room.relay.Kill();
+    ASSERT_TRUE(room.RunUntil([&] { return !ashaLost.empty() && !raviLost.empty(); }, 20s));
+    EXPECT_THAT(ashaLost, ElementsAre(HasSubstr("lost")));
+    EXPECT_FALSE(asha.Room().IsConnected());
+    EXPECT_FALSE(ravi.Room().InRoom());
+}
+
+TEST(RelayProcess, ClosesOnlyTheConnectionOfABadSender) {
+    UdpRoom room;
+    User& trainer = room.Join("Trainer", true);
+    User& asha = room.Join("Asha");
+    const auto misbehave = [&](std::function<void(ClientEndpoint&)> bad) {
+        auto raw = ConnectEnet(ParseHostPort(room.relay.Address()));
+        NetEvent event;
+        std::string refused, lost;
+        const auto listen = [&] {
+            while (raw->Poll(event)) {
+                if (event.type == NetEvent::Type::Connected) {
+                    raw->Send(Encode(msg::Hello{.name = "Raw"}), Channel::Reliable);
+                    raw->Send(Encode(msg::JoinRoom{"AB12CD"}), Channel::Reliable);
+                }
+                if (event.type == NetEvent::Type::Received &&
+                    std::holds_alternative<msg::RoomJoined>(*Decode(event.data))) {
+                    bad(*raw);
+                }
+                if (event.type == NetEvent::Type::Received &&
+                    std::holds_alternative<msg::Refused>(*Decode(event.data))) {
+                    refused = std::get<msg::Refused>(*Decode(event.data)).reason;
+                }
+                if (event.type == NetEvent::Type::Disconnected) lost = event.reason;
+            }
+            raw->Flush();
+            return !lost.empty();
+        };
+        EXPECT_TRUE(room.RunUntil(listen));
+        return refused;
+    };
+    EXPECT_THAT(misbehave([](ClientEndpoint& raw) {
+                    raw.Send(Bytes{5, 7, 0}, Channel::Reliable);
+                }),
+                HasSubstr("ends too soon"));
+    EXPECT_THAT(misbehave([](ClientEndpoint& raw) {
+                    raw.Send(Encode(msg::LoadScene{"RoomYard"}), Channel::Reliable);
+                }),
+                HasSubstr("only the master"));
+    EXPECT_THAT(misbehave([&](ClientEndpoint& raw) {
+                    const uint32_t board = trainer.View("Board")->ViewId();
+                    raw.Send(Encode(msg::Stream{1, {{board, 0, {int32_t{9}}}}}), Channel::Unreliable);
+                }),
+                HasSubstr("does not own"));
+
+    trainer.View("Board")->Call("Say", NetworkView::Others, std::string{"still here"});
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.Heard("Board")->heard.empty(); }));
+    EXPECT_THAT(asha.Heard("Board")->heard, ElementsAre("still here from 1"));
+    EXPECT_EQ(asha.SceneName(), "RoomBoard");
+    EXPECT_EQ(asha.Heard("Board")->number, 0);
+}
+
+}  // namespace
+}  // namespace tavik
