@@ -2,13 +2,15 @@
 
 #include "App/OpenModule.h"
 #include "Framework/Runtime/Steps/StepManager.h"
+#include "Tools/Playthrough/LeaveToMenu.h"
 #include "Tools/Playthrough/Shots.h"
+#include "Tools/Playthrough/Trainee.h"
 
 namespace tavik {
 namespace {
 
 constexpr Seconds kFrame{1.0 / 72};
-constexpr Seconds kPatience = 10min;
+constexpr Seconds kPatience = 30min;
 
 double MillisecondsOf(auto work) {
     const auto start = std::chrono::steady_clock::now();
@@ -16,48 +18,103 @@ double MillisecondsOf(auto work) {
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
 }
 
+/// Thrown out of the trainee's frame when it is time to leave.
+struct Leaving {};
+
 }  // namespace
 
 Report Play(const std::string& module, WorldSettings settings, const PlayOptions& options) {
     Report report{.module = module};
     std::optional<Shots> shots;
     if (!options.shots.empty()) shots.emplace(options.shots);
+    const unsigned seed = settings.seed;
     World world{std::move(settings)};
-    const auto frame = [&] { world.Frame(kFrame); };
-
-    const auto load = OpenModule(world, module);
-    while (!load->done) report.loadMs += MillisecondsOf(frame);
-    const Ref<StepManager> manager = world.Find<StepManager>();
+    const World::Scope scope{world};
+    const Walkthrough walkthrough = options.walkthrough.empty()
+                                        ? ModuleWalkthrough(world.GetContent(), module)
+                                        : ReadWalkthrough(world.GetContent(), options.walkthrough);
+    const auto load = [&](std::shared_ptr<const SceneLoad> loading) {
+        while (!loading->done) report.loadMs += MillisecondsOf([&] { world.Frame(kFrame); });
+        return loading->faults.empty();
+    };
+    if (!load(OpenModule(world, module))) {
+        report.failure = "the module's scene did not load";
+        return report;
+    }
 
     // A step has ended when the next one has begun, or when the module has finished.
-    size_t stepsBegun = manager ? manager->Visits().size() : 0;
+    Ref<StepManager> manager;
+    size_t stepsBegun = 0;
+    bool endShot = false;
     const auto afterFrame = [&] {
-        if (!shots || !manager) return;
+        if (!shots || !manager || endShot) return;
         const auto& visits = manager->Visits();
         const bool finished = manager->IsFinished();
         if (visits.size() == stepsBegun && !finished) return;
+        endShot = finished;
         const size_t ended = finished ? visits.size() : visits.size() - 1;
         if (ended > 0) shots->Take(world, visits[ended - 1].name);
         stepsBegun = visits.size();
     };
+    bool left = false;
+    const auto frame = [&] {
+        if (options.leaveAt && !left && world.Now() >= *options.leaveAt) throw Leaving{};
+        if (world.Now() > kPatience) throw Stuck{"the module went on for too long"};
+        if (!manager) manager = world.Find<StepManager>();
+        report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
+        afterFrame();
+    };
+    const auto beforeAction = [&](const std::string& moment) {
+        if (shots) shots->Take(world, moment);
+    };
 
+    const Sight sight{world};
+    Controls controls{world.Get<XrInput>()};
+    const TraineeSettings traits{.hasty = options.hasty, .frame = kFrame, .seed = seed};
+    std::set<std::string> done;
     const double playMs = MillisecondsOf([&] {
-        while (manager && !manager->IsFinished() && world.Now() < kPatience) {
-            report.frameMs.push_back(MillisecondsOf(frame));
-            afterFrame();
+        while (true) {
+            Trainee trainee{sight, controls, walkthrough, traits, frame, beforeAction};
+            try {
+                trainee.Play();
+                done = trainee.Done();
+                return;
+            } catch (const Leaving&) {
+                left = true;
+                manager = {};
+                stepsBegun = 0;
+                endShot = false;
+                if (!load(LeaveToMenuAndRestart(world, module))) {
+                    report.failure = "the module's scene did not load again";
+                    return;
+                }
+            } catch (const Stuck& stuck) {
+                report.failure = stuck.what();
+                return;
+            }
         }
     });
     report.simSeconds = world.Now().count();
     report.wallSeconds = (report.loadMs + playMs) / 1000;
     if (shots) report.drawing = std::pair{shots->Most().drawCalls, shots->Most().triangles};
 
+    if (!manager) manager = world.Find<StepManager>();
     if (!manager) {
-        report.failure = "the module did not start";
+        if (report.failure.empty()) report.failure = "the module did not start";
         return report;
     }
     Report::Member& member = report.members.emplace_back();
     for (const auto& [name, step] : manager->Visits()) member.push_back({name, step->SubStepsEntered()});
-    if (!manager->IsFinished()) report.failure = "the module did not reach its end";
+    if (!report.failure.empty()) return report;
+    // What the walkthrough holds for a sub-step that never came is a fault of the walkthrough.
+    for (const auto& [step, subSteps] : walkthrough.steps) {
+        for (const auto& [number, actions] : subSteps) {
+            if (actions.empty() || done.contains(Format("{}/{}", step, number))) continue;
+            report.failure = Format("{}:{}: step {}, sub-step {} never came", actions.front().where.file,
+                                    actions.front().where.line, step, number);
+            return report;
+        }
+    }
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
     return report;
 }

@@ -6,11 +6,19 @@
 namespace tavik {
 
 struct PlayOptions {
-    /// If given, a picture from the viewer's eye goes there at the end of every step.
+    /// If given, a picture from the trainee's eyes goes there before every action and at the end of every
+    /// step.
     std::string shots;
+    /// Acts at the first moment an action is possible, not after the narration.
+    bool hasty = false;
+    /// Leaves to the menu at this moment of the module, starts it again and finishes it.
+    std::optional<Seconds> leaveAt;
+    /// A walkthrough file in place of the module's own.
+    std::string walkthrough;
 };
 
-/// Plays a module to its end, as fast as the machine allows.
+/// Plays a module to its end with an automatic trainee, as fast as the machine allows. A faulty
+/// walkthrough throws a `ContentError`.
 Report Play(const std::string& module, WorldSettings settings, const PlayOptions& options = {});
 
 }  // namespace tavik

@@ -14,14 +14,21 @@ int main(int argc, char** argv) {
     bool verbose = false;
     unsigned seed = 1;
     PlayOptions play;
+    std::optional<double> leaveAt;
 
     CLI::App options{"Plays a module to its end with an automatic trainee.", "playthrough"};
     options.add_option("ID", module, "The module");
     options.add_flag("--list", list, "Print the modules, one ID a line");
     options.add_option("--seed", seed, "The seed of all that is random");
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
-    options.add_option("--shots", play.shots,
-                       "Write a PNG from the viewer's eye at the end of every step here");
+    options.add_flag("--hasty", play.hasty, "Act at the first moment that an action is possible");
+    options.add_option("--leave-at", leaveAt, "Leave to the menu then, start the module again and finish it")
+        ->check(CLI::NonNegativeNumber);
+    options.add_option("--walkthrough", play.walkthrough, "In place of the module's own")
+        ->check(CLI::ExistingFile);
+    options.add_option(
+        "--shots", play.shots,
+        "Write a PNG from the trainee's eyes before every action and at the end of every step here");
     options.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     return RunProgram(options, argc, argv, [&] {
@@ -39,7 +46,14 @@ int main(int argc, char** argv) {
         }
         if (module.empty()) throw std::invalid_argument{"name a module: --list shows them"};
 
-        const Report report = Play(module, settings, play);
+        if (leaveAt) play.leaveAt = Seconds{*leaveAt};
+        Report report;
+        try {
+            report = Play(module, settings, play);
+        } catch (const ContentError& error) {
+            for (const Fault& fault : error.faults) std::cerr << fault.Text() << '\n';
+            return 1;
+        }
         if (!report.failure.empty()) std::cerr << "playthrough: " << report.failure << '\n';
         std::cout << report.Json() << '\n';
         return report.failure.empty() ? 0 : 1;

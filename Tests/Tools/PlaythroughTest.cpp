@@ -1,0 +1,292 @@
+#include <filesystem>
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Interaction/Drive.h"
+#include "Engine/Interaction/ObjectPointer.h"
+#include "Engine/Interaction/SnapZone.h"
+#include "Engine/Interaction/TrackedRig.h"
+#include "Framework/Runtime/Steps/StepScript.h"
+#include "Tests/Support/Sound.h"
+#include "Tests/Support/TestWorld.h"
+#include "Tools/Playthrough/Playthrough.h"
+
+namespace tavik {
+namespace {
+
+/// A push button: pressed when something of the rig comes into it from its front, the side that its
+/// forward axis points away from.
+struct PushButton : Component {
+    EVENT(Pressed);
+
+    void OnTriggerEnter(Collider& other) override {
+        const Object& own = GetObject();
+        const Vec3 from = other.WorldBounds().Center() - own.Position();
+        if (TrackedRig::Of(other.GetObject()) && glm::dot(from, own.Forward()) < 0) Pressed();
+    }
+};
+
+class BenchSim : public SimScript {
+public:
+    FIELD(Ref<Interactable>, Bolt);
+    FIELD(Ref<SnapZone>, BoltSlot);
+    FIELD(Ref<PushButton>, Button);
+    FIELD(Ref<ObjectPointer>, Ray);
+    FIELD(Ref<RotaryDrive>, Wheel);
+    FIELD(Ref<Interactable>, Crate);
+    FIELD(Ref<AudioSource>, Voice);
+};
+
+class TakeBolt : public StepScript<BenchSim> {
+    SUB_STEPS(GrabBolt, PlaceBolt);
+
+    void GrabBolt() {
+        sim->Voice->Play();
+        sim->Bolt->Grabbed.Once(this, [this] { CompleteInternalStep(); });
+    }
+    void PlaceBolt() {
+        sim->BoltSlot->Snapped.Once(this, [this] { CompleteInternalStep(); });
+    }
+};
+
+class UseControls : public StepScript<BenchSim> {
+    SUB_STEPS(PressButton, SelectBoard, TurnWheel);
+
+    void PressButton() {
+        sim->Button->Pressed.Once(this, [this] { CompleteInternalStep(); });
+    }
+    void SelectBoard() { sim->Ray->Selected.Add(this, &UseControls::OnSelected); }
+    void OnSelected(const PointerEventData& event) {
+        if (!event.hit || event.hit->object->Id() != "Board") return;
+        sim->Ray->Selected.Remove(this, &UseControls::OnSelected);
+        CompleteInternalStep();
+    }
+    void TurnWheel() {
+        sim->Wheel->TargetValueReached.Once(this, [this] { CompleteInternalStep(); });
+    }
+};
+
+class Fetch : public StepScript<BenchSim> {
+    SUB_STEPS(GrabCrate);
+
+    void GrabCrate() {
+        sim->Crate->Grabbed.Once(this, [this] { CompleteInternalStep(); });
+    }
+};
+
+// A workshop with a bench in front of the trainee, a board on the far wall and a crate on a table a few
+// metres away. The rig walks with the left stick and teleports with the left hand's arc; the right hand
+// has a ray.
+constexpr auto kRig = R"(
+- id: Rig
+  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
+  AxisSlide: ~
+  children:
+    - {id: Head}
+    - id: LeftHand
+      SphereCollider: {isTrigger: true, radius: 0.04}
+      Rigidbody: {isKinematic: true}
+      Interactor: {hand: Left}
+      children:
+        - {id: Arc, ObjectPointer: {curved: true, activationAction: ArcOn, selectionAction: ArcSelect}}
+        - {id: ArcOn, BooleanAction: {binding: LeftHand/PrimaryButton}}
+        - {id: ArcSelect, BooleanAction: {binding: LeftHand/Trigger}}
+    - id: RightHand
+      SphereCollider: {isTrigger: true, radius: 0.04}
+      Rigidbody: {isKinematic: true}
+      Interactor: ~
+      children:
+        - {id: Ray, ObjectPointer: {activationAction: RayOn, selectionAction: RaySelect}}
+        - {id: RayOn, BooleanAction: {binding: RightHand/PrimaryButton}}
+        - {id: RaySelect, BooleanAction: {binding: RightHand/Trigger}}
+    - {id: Body, PseudoBody: ~, CapsuleCollider: {radius: 0.2, height: 1.6, center: [0, 0.8, 0]}}
+)";
+
+constexpr auto kTeleporter = R"(
+    - {id: Teleporting, Teleporter: {pointers: [Arc]}}
+)";
+
+constexpr auto kWorkshop = R"(
+- {id: Floor, BoxCollider: {size: [30, 0.2, 30], center: [0, -0.1, 0]}}
+- {id: Bench, at: [0, 0.95, 0.55], BoxCollider: {size: [1.2, 0.04, 0.4]}}
+- {id: Bolt, at: [0.15, 1.0, 0.4], BoxCollider: {size: [0.06, 0.06, 0.06]}, Rigidbody: ~, Interactable: ~}
+- {id: BoltSlot, at: [-0.15, 1.08, 0.4], BoxCollider: {isTrigger: true, size: [0.12, 0.12, 0.12]},
+   SnapZone: {accepts: [Bolt]}}
+- {id: Button, at: [0.3, 1.15, 0.4], BoxCollider: {isTrigger: true, size: [0.06, 0.06, 0.02]}, PushButton: ~}
+- {id: Wheel, at: [-0.3, 1.2, 0.5], BoxCollider: {size: [0.3, 0.3, 0.04]}, Interactable: ~,
+   RotaryDrive: {axis: [0, 0, 1], limits: [0, 360], targetValue: 0.25}}
+- {id: Board, at: [0, 1.5, 6], BoxCollider: {size: [1, 0.6, 0.05]}}
+- {id: Table, at: [3, 0.95, 3], BoxCollider: {size: [0.4, 0.04, 0.4]}}
+- {id: Crate, at: [3, 1.02, 3], BoxCollider: {size: [0.1, 0.1, 0.1]}, Rigidbody: ~, Interactable: ~}
+- {id: Voice, AudioSource: {clip: intro}}
+- {id: Workbench, BenchSim: ~, StepManager: {_steps: [TakeBolt, UseControls, Fetch]}}
+)";
+
+constexpr auto kWalkthrough = R"(
+TakeBolt:
+  0: [{grab: Bolt}]
+  1: [{place: Bolt, in: BoltSlot}]
+UseControls:
+  0: [{press: Button}]
+  1: [{select: Board}]
+  2: [{turn: Wheel, by: 90, hand: left}]
+Fetch:
+  0: [{grab: Crate}]
+)";
+
+/// The workshop as a module of its own, with its walkthrough; a test changes what it needs.
+struct Workshop : TestSurroundings {
+    std::string rig = std::string{kRig} + kTeleporter;
+    std::string scene = kWorkshop;
+    std::string walkthrough = kWalkthrough;
+
+    Workshop() { classes->Add<PushButton, BenchSim, TakeBolt, UseControls, Fetch>(); }
+
+    Report Play(PlayOptions options = {}) {
+        folder.Write("catalogue.yaml", R"(
+scenes: {Workshop: {file: workshop}}
+modules: {workshop: {scene: Workshop, walkthrough: workshop-walkthrough}}
+)");
+        folder.Write("workshop.yaml", rig + scene);
+        folder.Write("workshop-walkthrough.yaml", walkthrough);
+        folder.Write("intro.wav", WavFile(Tone(440, 6s)));
+        return tavik::Play("workshop", Settings(), options);
+    }
+};
+
+std::vector<std::string> Steps(const Report& report) {
+    std::vector<std::string> steps;
+    for (const Report::Member& member : report.members) {
+        for (const Report::Step& step : member) steps.push_back(Format("{} {}", step.name, step.subSteps));
+    }
+    return steps;
+}
+
+TEST(Playthrough, GrabsPlacesPressesSelectsTurnsAndTeleportsToTheEnd) {
+    Workshop workshop;
+    const Report report = workshop.Play();
+    EXPECT_EQ(report.failure, "");
+    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Fetch 1"));
+    EXPECT_THAT(workshop.errors, IsEmpty());
+}
+
+TEST(Playthrough, WalksWithTheStickWhereThereIsNoTeleporter) {
+    Workshop teleporting, walking;
+    walking.rig = kRig;
+    const Report walked = walking.Play();
+    EXPECT_EQ(walked.failure, "");
+    EXPECT_THAT(Steps(walked), ElementsAre("TakeBolt 2", "UseControls 3", "Fetch 1"));
+    // Four metres at a walking pace take longer than a teleport.
+    EXPECT_GT(walked.simSeconds, teleporting.Play().simSeconds + 1.5);
+}
+
+TEST(Playthrough, FailsNamingTheSubStepWhenTheWalkthroughIsEmpty) {
+    Workshop workshop;
+    workshop.walkthrough = "{}";
+    const Report report = workshop.Play();
+    EXPECT_THAT(report.failure, HasSubstr("step TakeBolt, sub-step 0 (GrabBolt)"));
+    EXPECT_THAT(report.failure, HasSubstr("nothing to do here"));
+}
+
+TEST(Playthrough, FailsNamingTheWallThatHidesAPieceOutOfReach) {
+    Workshop workshop;
+    workshop.scene += R"(
+- {id: Wall, at: [0, 1.5, 2], BoxCollider: {size: [8, 3, 0.2]}}
+- {id: Shelf, at: [0, 0.95, 2.6], BoxCollider: {size: [0.6, 0.04, 0.6]}}
+)";
+    // The bolt lies on a shelf behind the wall.
+    workshop.scene.replace(workshop.scene.find("[0.15, 1.0, 0.4]"), 16, "[0.0, 1.0, 2.6]");
+    const Report report = workshop.Play();
+    EXPECT_THAT(report.failure, HasSubstr("step TakeBolt, sub-step 0 (GrabBolt), grab Bolt"));
+    EXPECT_THAT(report.failure, HasSubstr("Bolt is hidden behind Wall"));
+}
+
+TEST(Playthrough, FailsWhenAPieceIsLockedAndWhenNoWayLeadsWithinReach) {
+    {
+        Workshop workshop;
+        workshop.scene.replace(workshop.scene.find("Interactable: ~}\n- {id: BoltSlot"), 16,
+                               "Interactable: {isGrabEnabled: false}}");
+        EXPECT_THAT(workshop.Play().failure, HasSubstr("Bolt is locked"));
+    }
+    {
+        // Without locomotion the crate stays out of reach.
+        Workshop workshop;
+        const std::string slide = "  AxisSlide: ~\n";
+        workshop.rig = kRig;
+        workshop.rig.erase(workshop.rig.find(slide), slide.size());
+        EXPECT_THAT(workshop.Play().failure, HasSubstr("Fetch, sub-step 0 (GrabCrate), grab Crate"));
+    }
+}
+
+TEST(Playthrough, HastyIsSoonerAndLeavingHalfWayStartsAgainAndFinishes) {
+    Workshop calm, hasty, leaving;
+    const Report patient = calm.Play();
+    const Report quick = hasty.Play({.hasty = true});
+    EXPECT_EQ(quick.failure, "");
+    // The patient one listens to the six seconds of narration before it takes the bolt.
+    EXPECT_GT(patient.simSeconds - quick.simSeconds, 6);
+
+    const Report again = leaving.Play({.leaveAt = 3s});
+    EXPECT_EQ(again.failure, "");
+    EXPECT_THAT(Steps(again), ElementsAre("TakeBolt 2", "UseControls 3", "Fetch 1"));
+    EXPECT_GT(again.simSeconds, patient.simSeconds);
+}
+
+TEST(Playthrough, TheSameSeedGivesTheSameRun) {
+    Workshop first, second;
+    const Report a = first.Play(), b = second.Play();
+    EXPECT_EQ(a.simSeconds, b.simSeconds);
+    EXPECT_EQ(a.frameMs.size(), b.frameMs.size());
+    EXPECT_EQ(Steps(a), Steps(b));
+}
+
+TEST(Playthrough, TakesAPictureBeforeEveryActionAndAtTheEndOfEveryStep) {
+    Workshop workshop;
+    const std::string shots = workshop.folder.Path() + "/shots";
+    const Report report = workshop.Play({.shots = shots});
+    EXPECT_EQ(report.failure, "");
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator{shots})
+        names.push_back(file.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names,
+                ElementsAre("001-TakeBolt-0-grab_Bolt.png", "002-TakeBolt-1-place_Bolt_in_BoltSlot.png",
+                            "003-TakeBolt.png", "004-UseControls-0-press_Button.png",
+                            "005-UseControls-1-select_Board.png", "006-UseControls-2-turn_Wheel_by_90.png",
+                            "007-UseControls.png", "008-Fetch-0-grab_Crate.png", "009-Fetch.png"));
+    ASSERT_TRUE(report.drawing);
+    EXPECT_GT(report.drawing->first, 0);
+}
+
+TEST(Walkthroughs, AFaultyOneIsAContentErrorAtItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"TakeBolt:\n  0: [{grab: Bolt, in: BoltSlot}]\n",
+         "workshop-walkthrough.yaml:2: 'grab' takes no 'in'"},
+        {"TakeBolt:\n  0:\n    - {throw: Bolt}\n", "workshop-walkthrough.yaml:3: expected an action"},
+        {"TakeBolt:\n  first: [{grab: Bolt}]\n",
+         "workshop-walkthrough.yaml:2: expected a number, not 'first'"},
+        {"TakeBolt:\n  0: [{place: Bolt}]\n", "workshop-walkthrough.yaml:2: 'place' needs in"},
+        {"TakeBolt:\n  0: [{turn: Wheel, to: 1, by: 2}]\n", "workshop-walkthrough.yaml:2: a turn goes"},
+        {"TakeBolt:\n  0: [{grab: Bolt, hand: middle}]\n",
+         "workshop-walkthrough.yaml:2: a hand is left or right"},
+    };
+    for (const auto& [text, fault] : cases) {
+        Workshop workshop;
+        workshop.walkthrough = text;
+        try {
+            workshop.Play();
+            ADD_FAILURE() << "no fault in " << text;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fault)) << text;
+        }
+    }
+}
+
+TEST(Walkthroughs, OneForAStepThatNeverCameIsAFault) {
+    Workshop workshop;
+    workshop.walkthrough += "Missing:\n  0: [{grab: Bolt}]\n";
+    EXPECT_THAT(workshop.Play().failure,
+                HasSubstr("workshop-walkthrough.yaml:12: step Missing, sub-step 0 never came"));
+}
+
+}  // namespace
+}  // namespace tavik

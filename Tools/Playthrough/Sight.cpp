@@ -1,0 +1,256 @@
+#include "Tools/Playthrough/Sight.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Interaction/AxisLocomotion.h"
+#include "Engine/Interaction/Drive.h"
+#include "Engine/Interaction/Interactor.h"
+#include "Engine/Interaction/SnapZone.h"
+#include "Engine/Interaction/Teleporter.h"
+#include "Engine/Physics/Physics.h"
+#include "Framework/Runtime/Steps/StepManager.h"
+
+namespace tavik {
+
+Sight::Progress Sight::Now() const {
+    Progress now;
+    const Ref<StepManager> manager = Manager();
+    if (!manager) return now;
+    now.stepsBegun = manager->Visits().size();
+    now.started = now.stepsBegun > 0;
+    now.finished = manager->IsFinished();
+    const Ref<const StepScriptBase> step = manager->CurrentStep();
+    if (!step) return now;
+    now.step = manager->Visits().back().name;
+    now.subStep = step->CurrentSubStep();
+    const auto names = step->SubStepNames();
+    now.subStepCount = static_cast<int>(names.size());
+    if (now.subStep >= 0 && now.subStep < now.subStepCount) now.subStepName = names[now.subStep];
+    now.lastStep = step->stepindex == manager->GetStepCount() - 1;
+    return now;
+}
+
+bool Sight::HasRig() const {
+    const Ref<TrackedRig> rig = FindRig();
+    return rig && rig->head && rig->leftHand && rig->rightHand;
+}
+
+Pose Sight::Rig() const {
+    return FindRig()->GetObject().GetPose();
+}
+
+Pose Sight::Head() const {
+    return FindRig()->head->GetPose();
+}
+
+Pose Sight::HandPose(Hand hand) const {
+    return FindRig()->HandObject(hand)->GetPose();
+}
+
+Vec3 Sight::Fingertip(Hand hand) const {
+    const Ref<Object> object = FindRig()->HandObject(hand);
+    Vec3 tip{0};
+    float furthest = -1e9f;
+    for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>()) {
+        if (!collider->IsLive()) continue;
+        const Vec3 local = object->ToLocal(collider->WorldBounds().Center());
+        if (local.z > furthest) furthest = local.z, tip = local;
+    }
+    return tip;
+}
+
+Ref<Object> Sight::ById(const std::string& id) const {
+    return world_.FindId(id);
+}
+
+std::optional<Sight::Thing> Sight::Find(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    if (!object) return std::nullopt;
+    Thing thing{.active = object->IsActive(), .pose = object->GetPose(), .path = object->Path()};
+    thing.bounds = Bounds::Empty();
+    for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>()) {
+        if (collider->IsLive()) thing.bounds.Include(collider->WorldBounds());
+    }
+    if (thing.bounds.IsEmpty()) thing.bounds = {thing.pose.position - 0.02f, thing.pose.position + 0.02f};
+    return thing;
+}
+
+Vec3 Sight::NearestPoint(const std::string& id, Vec3 from) const {
+    const Ref<Object> object = ById(id);
+    Vec3 nearest = object->Position();
+    float best = 1e9f;
+    for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>()) {
+        if (!collider->IsLive()) continue;
+        const Vec3 point = collider->ClosestPoint(from);
+        if (const float distance = glm::distance(point, from); distance < best)
+            best = distance, nearest = point;
+    }
+    return nearest;
+}
+
+std::optional<std::string> Sight::Blocker(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    const Ref<TrackedRig> rig = FindRig();
+    const Vec3 eye = rig->head->Position();
+    const Vec3 target = NearestPoint(id, eye);
+    const float distance = glm::distance(eye, target);
+    if (distance < 1e-3f) return std::nullopt;
+    // What a hand holds moves with the trainee and hides nothing for long.
+    const auto held = [&](const Object& other) {
+        const Ref<Interactable> piece = other.GetInParents<Interactable>();
+        return piece && piece->IsGrabbed();
+    };
+    for (const RaycastHit& hit :
+         physics::RaycastAll({eye, (target - eye) / distance}, {.maxDistance = distance})) {
+        const Object& other = hit.collider->GetObject();
+        if (other.IsWithin(*object) || object->IsWithin(other) || other.IsWithin(rig->GetObject()) ||
+            held(other))
+            continue;
+        if (hit.distance >= distance - 0.01f) break;
+        return other.Path();
+    }
+    return std::nullopt;
+}
+
+bool Sight::IsInteractable(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    return object && object->Get<Interactable>();
+}
+
+bool Sight::CanGrab(const std::string& id) const {
+    const Ref<Interactable> piece = ById(id)->Get<Interactable>();
+    return piece && piece->CanTouch() && piece->isGrabEnabled;
+}
+
+bool Sight::CanTouch(const std::string& id) const {
+    const Ref<Interactable> piece = ById(id)->Get<Interactable>();
+    return piece && piece->CanTouch();
+}
+
+std::optional<Hand> Sight::HeldBy(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    const Ref<Interactable> piece = object ? object->Get<Interactable>() : Ref<Interactable>{};
+    if (!piece) return std::nullopt;
+    const Ref<TrackedRig> rig = FindRig();
+    for (const Ref<Interactor>& hand : piece->GrabbingInteractors()) {
+        if (hand && hand->GetObject().IsWithin(rig->GetObject())) return hand->hand;
+    }
+    return std::nullopt;
+}
+
+bool Sight::HoldsAnything(Hand hand) const {
+    const Ref<Interactor> interactor = FindRig()->HandObject(hand)->GetInChildren<Interactor>();
+    return interactor && interactor->GrabbedObject();
+}
+
+std::optional<Vec3> Sight::HeldPosition(Hand hand) const {
+    const Ref<Interactor> interactor = FindRig()->HandObject(hand)->GetInChildren<Interactor>();
+    if (!interactor || !interactor->GrabbedObject()) return std::nullopt;
+    return interactor->GrabbedObject()->GetObject().Position();
+}
+
+bool Sight::Touches(Hand hand, const std::string& id) const {
+    const Ref<Interactable> piece = ById(id)->Get<Interactable>();
+    if (!piece) return false;
+    const Ref<Object> object = FindRig()->HandObject(hand);
+    return std::ranges::any_of(piece->TouchingInteractors(), [&](const Ref<Interactor>& touching) {
+        return touching && touching->GetObject().IsWithin(*object);
+    });
+}
+
+std::optional<Pose> Sight::SnapPose(const std::string& zone) const {
+    const Ref<Object> object = ById(zone);
+    const Ref<SnapZone> snap = object ? object->Get<SnapZone>() : Ref<SnapZone>{};
+    if (!snap) return std::nullopt;
+    return snap->SnapPose();
+}
+
+bool Sight::IsSnapped(const std::string& piece, const std::string& zone) const {
+    const Ref<SnapZone> snap = ById(zone)->Get<SnapZone>();
+    return snap && snap->SnappedObject() && snap->SnappedObject() == ById(piece);
+}
+
+bool Sight::Accepts(const std::string& zone, const std::string& piece) const {
+    const Ref<SnapZone> snap = ById(zone)->Get<SnapZone>();
+    const Ref<Interactable> interactable = ById(piece)->Get<Interactable>();
+    return snap && interactable && snap->Accepts(*interactable);
+}
+
+std::optional<Sight::DriveState> Sight::Drive(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    const Ref<tavik::Drive> drive = object ? object->Get<tavik::Drive>() : Ref<tavik::Drive>{};
+    if (!drive) return std::nullopt;
+    DriveState state{.value = drive->GetValue(), .limits = drive->limits, .pivot = object->Position()};
+    if (const Ref<RotaryDrive> rotary = object->Get<RotaryDrive>()) {
+        // Turning about its axis leaves the axis where it was.
+        state.axis = Normalized(object->Rotation() * rotary->axis);
+    } else if (const Ref<LinearDrive> linear = object->Get<LinearDrive>()) {
+        state.rotary = false;
+        state.axis = Normalized(object->Rotation() * linear->axis);
+    }
+    return state;
+}
+
+std::vector<Sight::Pointer> Sight::Pointers() const {
+    std::vector<Pointer> all;
+    const Ref<TrackedRig> rig = FindRig();
+    std::vector<Ref<const ObjectPointer>> teleporting;
+    for (const Ref<Teleporter>& teleporter : rig->GetObject().GetAllInChildren<Teleporter>()) {
+        if (!teleporter->IsLive()) continue;
+        for (const Ref<ObjectPointer>& pointer : teleporter->pointers)
+            teleporting.emplace_back(pointer.Get());
+    }
+    for (const Hand hand : {Hand::Left, Hand::Right}) {
+        for (const Ref<ObjectPointer>& pointer : rig->HandObject(hand)->GetAllInChildren<ObjectPointer>()) {
+            Pointer seen{
+                .index = all.size(), .hand = hand, .curved = pointer->curved, .on = pointer->IsActivated()};
+            if (pointer->activationAction) seen.activation = pointer->activationAction->binding;
+            if (pointer->selectionAction) seen.selection = pointer->selectionAction->binding;
+            seen.teleports = std::ranges::count(teleporting, Ref<const ObjectPointer>{pointer.Get()}) > 0;
+            if (const auto& hit = pointer->Hit()) {
+                seen.hitPoint = hit->point;
+                seen.hitNormal = hit->normal;
+                if (hit->object) seen.hitPath = hit->object->Path();
+            }
+            // A pointer that nothing can switch on, or whose object is hidden, is of no use.
+            if (pointer->GetObject().IsActive() && (seen.on || !seen.activation.empty())) all.push_back(seen);
+        }
+    }
+    return all;
+}
+
+bool Sight::PointsAt(const Pointer& pointer, const std::string& id) const {
+    const Ref<Object> target = ById(id);
+    const Ref<TrackedRig> rig = FindRig();
+    const auto pointers = rig->HandObject(pointer.hand)->GetAllInChildren<ObjectPointer>();
+    for (const Ref<ObjectPointer>& candidate : pointers) {
+        const auto& hit = candidate->Hit();
+        if (candidate->IsActivated() && hit && hit->object && hit->object->IsWithin(*target)) return true;
+    }
+    return false;
+}
+
+std::optional<Hand> Sight::SlideHand() const {
+    const Ref<AxisSlide> slide = FindRig()->GetObject().GetInChildren<AxisSlide>();
+    return slide && slide->IsLive() ? std::optional{slide->hand} : std::nullopt;
+}
+
+std::optional<Hand> Sight::TurnHand() const {
+    const Ref<AxisSnapRotate> turn = FindRig()->GetObject().GetInChildren<AxisSnapRotate>();
+    return turn && turn->IsLive() ? std::optional{turn->hand} : std::nullopt;
+}
+
+bool Sight::IsQuiet() const {
+    return std::ranges::none_of(world_.FindAll<AudioSource>(), [](const Ref<AudioSource>& source) {
+        return !source->loop && source->IsPlaying();
+    });
+}
+
+Ref<TrackedRig> Sight::FindRig() const {
+    return world_.Find<TrackedRig>();
+}
+
+Ref<StepManager> Sight::Manager() const {
+    return world_.Find<StepManager>();
+}
+
+}  // namespace tavik

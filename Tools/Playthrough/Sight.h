@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/World.h"
+#include "Engine/Interaction/XrInput.h"
+#include "Engine/Visuals/Mesh.h"
+
+namespace tavik {
+
+class StepManager;
+class TrackedRig;
+
+/// What the trainee can know of the world: where things are, what is visible, which sub-step is current.
+/// It only reads, and hands back plain values, so that nothing the trainee does can reach past the input.
+class Sight {
+public:
+    explicit Sight(const World& world) : world_{world} {}
+
+    struct Progress {
+        /// The module has begun its first step.
+        bool started = false;
+        /// Every step has ended.
+        bool finished = false;
+        std::string step;
+        int subStep = -1;
+        std::string subStepName;
+        int subStepCount = 0;
+        bool lastStep = false;
+        /// How many steps have begun so far.
+        size_t stepsBegun = 0;
+    };
+    Progress Now() const;
+
+    /// The rig that the trainee wears, by its `TrackedRig`.
+    bool HasRig() const;
+    Pose Rig() const;
+    Pose Head() const;
+    Pose HandPose(Hand hand) const;
+    /// Where a hand touches with its tip, in the hand's own space: the collider that lies furthest forward.
+    Vec3 Fingertip(Hand hand) const;
+
+    struct Thing {
+        bool active = false;
+        Pose pose;
+        /// Of its colliders, or around its position when it has none.
+        Bounds bounds;
+        std::string path;
+    };
+    /// The object with that id, active or not.
+    std::optional<Thing> Find(const std::string& id) const;
+    /// The nearest point of the object's colliders to `from`.
+    Vec3 NearestPoint(const std::string& id, Vec3 from) const;
+    /// What stands between the head and the object, if anything.
+    std::optional<std::string> Blocker(const std::string& id) const;
+
+    // Pieces, zones and drives.
+    bool IsInteractable(const std::string& id) const;
+    bool CanGrab(const std::string& id) const;
+    bool CanTouch(const std::string& id) const;
+    std::optional<Hand> HeldBy(const std::string& id) const;
+    bool HoldsAnything(Hand hand) const;
+    /// Where what the hand holds is.
+    std::optional<Vec3> HeldPosition(Hand hand) const;
+    bool Touches(Hand hand, const std::string& id) const;
+    std::optional<Pose> SnapPose(const std::string& zone) const;
+    bool IsSnapped(const std::string& piece, const std::string& zone) const;
+    bool Accepts(const std::string& zone, const std::string& piece) const;
+
+    struct DriveState {
+        bool rotary = true;
+        float value = 0;
+        Vec2 limits{0};
+        Vec3 axis{0};
+        Vec3 pivot{0};
+    };
+    std::optional<DriveState> Drive(const std::string& id) const;
+
+    // Pointers and locomotion.
+    struct Pointer {
+        size_t index = 0;
+        Hand hand = Hand::Right;
+        bool curved = false;
+        bool on = false;
+        /// The controls that switch it on and that select: "RightHand/Trigger"; empty when code does it.
+        std::string activation, selection;
+        /// It teleports the rig, through a live teleporter.
+        bool teleports = false;
+        std::optional<Vec3> hitPoint;
+        Vec3 hitNormal{0};
+        std::string hitPath;
+    };
+    std::vector<Pointer> Pointers() const;
+    /// Whether the pointer's ray ends on that object or below it.
+    bool PointsAt(const Pointer& pointer, const std::string& id) const;
+    /// The hand whose stick slides the rig, and the one whose stick turns it, if they are live.
+    std::optional<Hand> SlideHand() const;
+    std::optional<Hand> TurnHand() const;
+
+    /// No voice or effect is playing, other than loops.
+    bool IsQuiet() const;
+    Seconds Time() const { return world_.Now(); }
+
+private:
+    Ref<Object> ById(const std::string& id) const;
+    Ref<TrackedRig> FindRig() const;
+    Ref<StepManager> Manager() const;
+
+    const World& world_;
+};
+
+}  // namespace tavik

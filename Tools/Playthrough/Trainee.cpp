@@ -1,0 +1,579 @@
+#include "Tools/Playthrough/Trainee.h"
+
+namespace tavik {
+namespace {
+
+using Kind = Action::Kind;
+
+/// How long a sub-step may go on with nothing in the walkthrough for it before the trainee gives up.
+constexpr Seconds kPatience = 3min;
+/// How long it waits for a sub-step to move on after its actions before it tries them again.
+constexpr Seconds kNoEffect = 8s;
+constexpr int kTries = 3;
+/// How long it listens for narration before it acts, at most.
+constexpr Seconds kLongestNarration = 40s;
+/// In the last sub-step, how long all must stay quiet before the module counts as finished.
+constexpr Seconds kLinger = 10s;
+/// How long it waits for something to be shown.
+constexpr Seconds kShowWait = 10s;
+
+/// A measure for messages, to the centimetre.
+float Rounded(float value) {
+    return std::round(value * 100) / 100;
+}
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+std::string Where(const Sight::Progress& progress) {
+    std::string text = Format("step {}, sub-step {}", progress.step, progress.subStep);
+    if (!progress.subStepName.empty()) text += Format(" ({})", progress.subStepName);
+    return text;
+}
+
+}  // namespace
+
+Trainee::Trainee(const Sight& sight, Controls& controls, const Walkthrough& walkthrough,
+                 TraineeSettings settings, std::function<void()> frame,
+                 std::function<void(const std::string&)> beforeAction)
+    : sight_{sight},
+      controls_{controls},
+      walkthrough_{walkthrough},
+      settings_{settings},
+      frame_{std::move(frame)},
+      beforeAction_{std::move(beforeAction)},
+      random_{settings.seed} {}
+
+void Trainee::Frame() {
+    frame_();
+}
+
+void Trainee::Wait(Seconds duration) {
+    const Seconds until = sight_.Time() + duration;
+    while (sight_.Time() < until) Frame();
+}
+
+void Trainee::Fail(const std::string& why) const {
+    std::string text = Where(progress_);
+    if (action_)
+        text += Format(", {} ({}:{})", action_->Describe(), action_->where.file, action_->where.line);
+    throw Stuck{text + ": " + why};
+}
+
+void Trainee::Play() {
+    controls_.Rest();
+    std::string entered;
+    Seconds enteredAt{0}, doneAt{0};
+    bool acted = false;
+    int tries = 0;
+    while (true) {
+        const Sight::Progress now = sight_.Now();
+        if (now.finished) return;
+        if (!now.started) {
+            if (sight_.Time() > kPatience) throw Stuck{"the module did not start"};
+            Frame();
+            continue;
+        }
+        if (!sight_.HasRig()) {
+            // Without a rig there is nothing to act with, only steps that end by themselves to watch.
+            progress_ = now;
+            const auto* actions = walkthrough_.Find(now.step, now.subStep);
+            if (actions && !actions->empty()) Fail("there is no rig to act with");
+            Frame();
+            continue;
+        }
+        const std::string key = Format("{}/{}/{}", now.stepsBegun, now.step, now.subStep);
+        if (key != entered) {
+            entered = key;
+            enteredAt = doneAt = sight_.Time();
+            acted = false;
+            tries = 0;
+        }
+        progress_ = now;
+        action_ = nullptr;
+        const std::vector<Action>* actions = walkthrough_.Find(now.step, now.subStep);
+
+        if (!acted && actions && !actions->empty()) {
+            // A person listens to what the trainer says before doing it.
+            if (!settings_.hasty) {
+                const Seconds since = sight_.Time();
+                Wait(0.5s);
+                while (!sight_.IsQuiet() && sight_.Time() - since < kLongestNarration) Frame();
+                if (Format("{}/{}/{}", sight_.Now().stepsBegun, sight_.Now().step, sight_.Now().subStep) !=
+                    key)
+                    continue;
+            }
+            for (const Action& action : *actions) {
+                action_ = &action;
+                if (beforeAction_)
+                    beforeAction_(Format("{}-{}-{}", now.step, now.subStep, action.Describe()));
+                Perform(action);
+            }
+            action_ = nullptr;
+            acted = true;
+            ++tries;
+            doneAt = sight_.Time();
+            done_.insert(Format("{}/{}", now.step, now.subStep));
+            continue;
+        }
+        if (!actions) acted = true;
+
+        const bool last = now.lastStep && now.subStepCount > 0 && now.subStep == now.subStepCount - 1;
+        if (last && acted && sight_.Time() - std::max(doneAt, enteredAt) >= kLinger && sight_.IsQuiet())
+            return;
+
+        if (actions && !actions->empty() && sight_.Time() - doneAt > kNoEffect && !last) {
+            if (tries >= kTries) {
+                action_ = &actions->back();
+                Fail(Format("the sub-step did not move on after {} tries", tries));
+            }
+            acted = false;
+        }
+        if (!actions && sight_.Time() - enteredAt > kPatience) {
+            Fail("the walkthrough has nothing to do here, and the sub-step did not move on by itself");
+        }
+        Frame();
+    }
+}
+
+void Trainee::Perform(const Action& action) {
+    switch (action.kind) {
+    case Kind::Grab: return Grab(action.target, action.hand);
+    case Kind::Release: return Release(action.target);
+    case Kind::Place: return Place(action.target, action.to, action.hand);
+    case Kind::Carry: {
+        Vec3 point{0};
+        if (action.point) {
+            point = *action.point;
+        } else {
+            SeeOrFail(action.to);
+            point = sight_.Find(action.to)->bounds.Center();
+        }
+        return Carry(action.target, point, action.hand);
+    }
+    case Kind::Touch: return Touch(action.target, action.hand);
+    case Kind::Press: return Press(action.target, action.hand);
+    case Kind::Point: return Point(action.target, action.hand, false);
+    case Kind::Select: return Point(action.target, action.hand, true);
+    case Kind::Turn: return Turn(action);
+    case Kind::Wipe: return Wipe(action);
+    case Kind::Type:
+        SeeOrFail(action.target);
+        Fail(Format("{} has no keyboard in sight to type with", action.target));
+    case Kind::Wait: return Wait(*action.duration);
+    }
+}
+
+// Eyes and feet
+
+void Trainee::SeeOrFail(const std::string& id) {
+    if (!sight_.Find(id)) Fail(Format("there is no {} in the scene", id));
+    const Seconds since = sight_.Time();
+    while (!sight_.Find(id)->active) {
+        if (sight_.Time() - since > kShowWait) Fail(Format("{} is hidden", id));
+        Frame();
+    }
+    LookAt(sight_.Find(id)->bounds.Center());
+    Frame();
+    if (!sight_.Blocker(id)) return;
+    // Nearer, or from another side, it may come into view.
+    GetCloser(sight_.Find(id)->bounds.Center());
+    LookAt(sight_.Find(id)->bounds.Center());
+    Frame();
+    if (const auto blocker = sight_.Blocker(id)) Fail(Format("{} is hidden behind {}", id, *blocker));
+}
+
+Vec3 Trainee::Shoulder(Hand hand) const {
+    const Pose head = sight_.Head();
+    const Vec3 right = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
+    return head.position + Vec3{0, -0.25f, 0} + right * (hand == Hand::Left ? -0.18f : 0.18f);
+}
+
+bool Trainee::InReach(Hand hand, Vec3 point) const {
+    return glm::distance(Shoulder(hand), point) <= kArmLength;
+}
+
+void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
+    if (InReach(hand, point)) return;
+    GetCloser(point);
+    if (!InReach(hand, point)) {
+        Fail(Format("{} is out of reach, {} m from the shoulder", what,
+                    Rounded(glm::distance(Shoulder(hand), point))));
+    }
+}
+
+void Trainee::LookAt(Vec3 point) {
+    const Pose head = sight_.Head();
+    const Vec3 direction = point - head.position;
+    if (glm::length(direction) < 1e-3f) return;
+    controls_.PutHead(sight_.Rig(), {head.position, LookRotation(direction)});
+}
+
+bool Trainee::GetCloser(Vec3 point) {
+    bool moved = false;
+    for (int leg = 0; leg < kTries; ++leg) {
+        const Vec3 head = sight_.Head().position;
+        const Vec3 across = Flat(point - head);
+        const float distance = glm::length(across);
+        // Where a person stands to work on it: a little short of it, on this side. A teleport lands
+        // further short, clear of what the target stands on, and the last steps are walked.
+        if (distance < 0.35f) break;
+        const auto spot = [&](float short_) {
+            return Flat(head) + across * ((distance - short_) / distance);
+        };
+        LookAt(point);
+        if (distance > 1.2f && Teleport(spot(0.7f))) {
+            moved = true;
+        } else if (Slide(spot(0.3f))) {
+            moved = true;
+        } else {
+            break;
+        }
+    }
+    return moved;
+}
+
+bool Trainee::Teleport(Vec3 spot) {
+    std::optional<Sight::Pointer> ray;
+    for (const Sight::Pointer& pointer : sight_.Pointers()) {
+        if (pointer.teleports && pointer.curved && !pointer.selection.empty()) ray = pointer;
+    }
+    if (!ray) return false;
+    const Hand hand = ray->hand;
+    const Vec3 before = sight_.Head().position;
+    const float floor = sight_.Rig().position.y;
+    if (!ray->on) controls_.Set(ray->activation, true);
+    // Aims by eye: lifts or lowers the hand's arc until it lands where it should.
+    const Pose rest = RestPose(hand);
+    const Vec3 toward = Normalized(Flat(spot - rest.position) + Vec3{1e-6f, 0, 0});
+    float pitch = -20;
+    bool aimed = false;
+    for (int look = 0; look < 40 && !aimed; ++look) {
+        const Vec3 direction = AngleAxis(pitch, Normalized(glm::cross(kUp, toward))) * toward;
+        MoveHand(hand, rest.position, LookRotation(direction));
+        Frame();
+        const auto seen = sight_.Pointers()[ray->index];
+        if (!seen.hitPoint) {
+            pitch += 5;  // Flying too far: aim lower.
+            continue;
+        }
+        // Only onto the floor it stands on, not onto a table or up a wall.
+        const bool onFloor = Angle(seen.hitNormal, kUp) < 30 && std::abs(seen.hitPoint->y - floor) < 0.25f;
+        const float wanted = glm::length(Flat(spot - rest.position));
+        const float landed = glm::length(Flat(*seen.hitPoint - rest.position));
+        if (onFloor && std::abs(landed - wanted) < 0.15f) {
+            aimed = true;
+        } else {
+            pitch += landed > wanted ? std::min(4.0f, (landed - wanted) * 3)
+                                     : -std::min(4.0f, (wanted - landed) * 3);
+        }
+    }
+    if (aimed) Click(ray->selection);
+    if (!ray->on) controls_.Set(ray->activation, false);
+    Frame();
+    MoveHand(hand, RestPose(hand).position, RestPose(hand).rotation);
+    return glm::distance(sight_.Head().position, before) > 0.1f;
+}
+
+bool Trainee::Slide(Vec3 spot) {
+    const auto hand = sight_.SlideHand();
+    if (!hand) return false;
+    const Vec3 start = sight_.Head().position;
+    Vec3 last = start;
+    Seconds lastMoved = sight_.Time();
+    // A person gives up walking along a wall that never ends.
+    const Seconds enough = sight_.Time() + Seconds{2 * glm::length(Flat(spot - start)) / kHandSpeed + 2};
+    while (sight_.Time() < enough) {
+        const Vec3 head = sight_.Head().position;
+        const Vec3 across = Flat(spot - head);
+        if (glm::length(across) < 0.1f) break;
+        if (glm::distance(head, last) > 0.02f) last = head, lastMoved = sight_.Time();
+        // Held back by a wall or an edge.
+        if (sight_.Time() - lastMoved > 1s) break;
+        LookAt(head + across + Vec3{0, -0.3f, 0});
+        controls_.Stick(*hand, {0, std::min(1.0f, glm::length(across) / 0.3f)});
+        Frame();
+    }
+    controls_.Stick(*hand, Vec2{0});
+    Frame();
+    return glm::distance(sight_.Head().position, start) > 0.05f;
+}
+
+// Hands
+
+Pose Trainee::RestPose(Hand hand) const {
+    const Pose head = sight_.Head();
+    const Vec3 forward = Normalized(Flat(head.rotation * kForward) + Vec3{0, 0, 1e-6f});
+    const Quat heading = LookRotation(forward);
+    const Vec3 side{hand == Hand::Left ? -0.2f : 0.2f, -0.6f, 0.3f};
+    return {head.position + heading * side, heading};
+}
+
+void Trainee::MoveHand(Hand hand, Vec3 point, std::optional<Quat> rotation) {
+    const Quat from = sight_.HandPose(hand).rotation;
+    const Quat to = rotation.value_or(from);
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    const Vec3 start = sight_.HandPose(hand).position;
+    const int frames = std::max(1, static_cast<int>(std::ceil(glm::distance(start, point) / step)));
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / frames;
+        controls_.PutHand(hand, sight_.Rig(), {Lerp(start, point, t), Lerp(from, to, t)});
+        Frame();
+    }
+}
+
+void Trainee::Bring(Hand hand, const std::string& piece, Vec3 point) {
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    for (int frame = 0; frame < 2000; ++frame) {
+        if (sight_.HeldBy(piece) != hand) Fail(Format("{} slipped out of the hand", piece));
+        const Vec3 gap = point - sight_.Find(piece)->pose.position;
+        if (glm::length(gap) < 0.004f) return;
+        const Pose now = sight_.HandPose(hand);
+        const Vec3 next = now.position + (glm::length(gap) > step ? Normalized(gap) * step : gap);
+        if (!InReach(hand, next)) {
+            Reach(hand, next,
+                  Format("the way to [{}, {}, {}]", Rounded(point.x), Rounded(point.y), Rounded(point.z)));
+            continue;
+        }
+        controls_.PutHand(hand, sight_.Rig(), {next, now.rotation});
+        Frame();
+    }
+    Fail(Format("{} would not go where it should", piece));
+}
+
+Hand Trainee::Choose(std::optional<Hand> wanted, bool free) const {
+    if (wanted) return *wanted;
+    if (free && sight_.HoldsAnything(Hand::Right) && !sight_.HoldsAnything(Hand::Left)) return Hand::Left;
+    return Hand::Right;
+}
+
+void Trainee::Click(const std::string& control) {
+    if (!controls_.Set(control, true)) Fail(Format("it does not know the control {}", control));
+    Frame();
+    Frame();
+    controls_.Set(control, false);
+    Frame();
+}
+
+void Trainee::Grab(const std::string& id, std::optional<Hand> wanted) {
+    SeeOrFail(id);
+    if (!sight_.IsInteractable(id)) Fail(Format("{} is nothing that a hand can take", id));
+    if (const auto holder = sight_.HeldBy(id); holder && (!wanted || holder == wanted)) return;
+    const Hand hand = Choose(wanted, true);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        controls_.Grip(hand, 0);
+        const Vec3 centre = sight_.Find(id)->bounds.Center();
+        Reach(hand, centre, id);
+        const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
+        // Into the piece a little, so that the whole hand closes on it.
+        MoveHand(hand, Lerp(surface, centre, 0.5f));
+        Frame();
+        controls_.Grip(hand, 1);
+        Frame();
+        Frame();
+        if (sight_.HeldBy(id) == hand) return;
+        controls_.Grip(hand, 0);
+        Frame();
+    }
+    if (!sight_.CanGrab(id)) Fail(Format("{} is locked: it cannot be grabbed now", id));
+    Fail(Format("the hand closed on {} {} times and did not hold it", id, kTries));
+}
+
+void Trainee::Release(const std::string& id) {
+    const auto hand = sight_.HeldBy(id);
+    if (!hand) return;
+    controls_.Grip(*hand, 0);
+    Frame();
+    Frame();
+}
+
+void Trainee::Place(const std::string& piece, const std::string& zone, std::optional<Hand> wanted) {
+    SeeOrFail(zone);
+    if (!sight_.SnapPose(zone)) Fail(Format("{} is no place to put things", zone));
+    if (!sight_.Accepts(zone, piece)) Fail(Format("{} does not take {}", zone, piece));
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (sight_.IsSnapped(piece, zone)) return;
+        Grab(piece, wanted);
+        const Hand hand = *sight_.HeldBy(piece);
+        Bring(hand, piece, sight_.SnapPose(zone)->position);
+        controls_.Grip(hand, 0);
+        Frame();
+        Frame();
+        if (sight_.IsSnapped(piece, zone)) {
+            MoveHand(hand, RestPose(hand).position);
+            return;
+        }
+        Wait(0.5s);
+    }
+    Fail(Format("{} was let go in {} {} times and did not stay", piece, zone, kTries));
+}
+
+void Trainee::Carry(const std::string& piece, Vec3 point, std::optional<Hand> wanted) {
+    Grab(piece, wanted);
+    Bring(*sight_.HeldBy(piece), piece, point);
+}
+
+void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
+    SeeOrFail(id);
+    const Hand hand = Choose(wanted, true);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const Vec3 centre = sight_.Find(id)->bounds.Center();
+        Reach(hand, centre, id);
+        const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
+        MoveHand(hand, Lerp(surface, centre, 0.3f));
+        Frame();
+        if (!sight_.IsInteractable(id) || sight_.Touches(hand, id)) return;
+        MoveHand(hand, RestPose(hand).position);
+    }
+    if (!sight_.CanTouch(id)) Fail(Format("{} is locked: it cannot be touched now", id));
+    Fail(Format("the hand went to {} {} times and did not touch it", id, kTries));
+}
+
+void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
+    SeeOrFail(id);
+    const Hand hand = Choose(wanted, false);
+    const Sight::Thing button = *sight_.Find(id);
+    const Vec3 forward = button.pose.rotation * kForward;
+    const Vec3 centre = button.bounds.Center();
+    Reach(hand, centre, id);
+    // A button is pressed from its front, which faces the trainee: the fingertip goes in against its
+    // forward axis, a little past its middle, and comes back out.
+    const float depth = std::abs(glm::dot(button.bounds.Size(), glm::abs(forward))) / 2;
+    const Quat pointing = LookRotation(forward);
+    const Vec3 tip = pointing * sight_.Fingertip(hand);
+    controls_.Grip(hand, 0);
+    MoveHand(hand, centre - forward * (depth + 0.08f) - tip, pointing);
+    MoveHand(hand, centre + forward * 0.3f * depth - tip, pointing);
+    Frame();
+    MoveHand(hand, centre - forward * (depth + 0.1f) - tip, pointing);
+}
+
+void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool select) {
+    SeeOrFail(id);
+    std::optional<Sight::Pointer> ray;
+    for (const Sight::Pointer& pointer : sight_.Pointers()) {
+        if (pointer.curved || pointer.teleports || (wanted && pointer.hand != *wanted)) continue;
+        if (!ray || (pointer.on && !ray->on)) ray = pointer;
+    }
+    if (!ray) Fail("there is no ray to point with");
+    if (select && ray->selection.empty()) Fail("the ray has no control to select with");
+    const Hand hand = ray->hand;
+    if (!ray->on) controls_.Set(ray->activation, true);
+    for (int attempt = 0; attempt < kTries && !sight_.PointsAt(*ray, id); ++attempt) {
+        const Vec3 target = sight_.Find(id)->bounds.Center();
+        if (glm::distance(sight_.HandPose(hand).position, target) > 8) GetCloser(target);
+        const Vec3 from = RestPose(hand).position + Vec3{0, 0.2f, 0};
+        MoveHand(hand, from, LookRotation(target - from));
+        Frame();
+    }
+    if (!sight_.PointsAt(*ray, id)) {
+        const std::string on = sight_.Pointers()[ray->index].hitPath;
+        Fail(Format("the ray does not reach {}{}", id, on.empty() ? "" : ", it ends on " + on));
+    }
+    if (select) Click(ray->selection);
+    if (!ray->on) controls_.Set(ray->activation, false);
+    Frame();
+}
+
+void Trainee::Turn(const Action& action) {
+    const std::string& id = action.target;
+    SeeOrFail(id);
+    const auto drive = sight_.Drive(id);
+    if (!drive) Fail(Format("{} is nothing that turns or slides", id));
+    const float low = std::min(drive->limits.x, drive->limits.y),
+                high = std::max(drive->limits.x, drive->limits.y);
+    const float goal = std::clamp(action.byAngle ? drive->value + *action.value : *action.value, low, high);
+    const float tolerance = std::max(0.01f * (high - low), 1e-3f);
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const Sight::DriveState now = *sight_.Drive(id);
+        if (std::abs(now.value - goal) <= tolerance) return;
+        const Sight::Thing thing = *sight_.Find(id);
+        // Measured as the drive measures the hand: an angle about the axis from a direction across it.
+        const Vec3 seed = std::abs(now.axis.y) < 0.9f ? kUp : kRight;
+        const Vec3 u = Normalized(glm::cross(seed, now.axis)), v = glm::cross(now.axis, u);
+        const Vec3 half = thing.bounds.Size() / 2.0f;
+        const float radius =
+            std::max(0.03f, 0.7f * std::min({glm::length(half - now.axis * glm::dot(half, now.axis)), 0.3f}));
+        const Hand hand = Choose(action.hand, true);
+        float angle = 0;
+        const auto rim = [&](float degrees) {
+            const float radians = glm::radians(degrees);
+            return now.pivot + (u * std::cos(radians) + v * std::sin(radians)) * radius;
+        };
+        // On the rim nearest the hand, or on the handle of a slide.
+        if (now.rotary) {
+            const Vec3 offset = sight_.HandPose(hand).position - now.pivot;
+            angle = glm::degrees(std::atan2(glm::dot(offset, v), glm::dot(offset, u)));
+        }
+        const Vec3 hold = now.rotary ? rim(angle) : now.pivot;
+        Reach(hand, hold, id);
+        controls_.Grip(hand, 0);
+        MoveHand(hand, hold);
+        controls_.Grip(hand, 1);
+        Frame();
+        Frame();
+        if (sight_.HeldBy(id) != hand) {
+            controls_.Grip(hand, 0);
+            Frame();
+            if (!sight_.CanGrab(id)) Fail(Format("{} is locked: it cannot be taken hold of now", id));
+            continue;
+        }
+        const float change = goal - now.value;
+        if (now.rotary) {
+            const float degreesPerFrame = glm::degrees(step / radius);
+            const int frames = std::max(1, static_cast<int>(std::ceil(std::abs(change) / degreesPerFrame)));
+            for (int i = 1; i <= frames; ++i) {
+                controls_.PutHand(hand, sight_.Rig(),
+                                  {rim(angle + change * i / frames), sight_.HandPose(hand).rotation});
+                Frame();
+            }
+        } else {
+            MoveHand(hand, now.pivot + now.axis * change);
+        }
+        Frame();
+        controls_.Grip(hand, 0);
+        Frame();
+        Frame();
+        MoveHand(hand, RestPose(hand).position);
+    }
+    if (std::abs(sight_.Drive(id)->value - goal) > tolerance) {
+        Fail(Format("{} stands at {} and would not go to {}", id, Rounded(sight_.Drive(id)->value),
+                    Rounded(goal)));
+    }
+}
+
+void Trainee::Wipe(const Action& action) {
+    const std::string& id = action.target;
+    SeeOrFail(id);
+    std::optional<Hand> hand;
+    std::string held;
+    for (const Hand side : {Hand::Right, Hand::Left}) {
+        if (sight_.HoldsAnything(side) && (!action.hand || side == *action.hand)) hand = side;
+    }
+    if (!hand) Fail(Format("there is nothing in hand to wipe {} with", id));
+    const Sight::Progress before = sight_.Now();
+    const Seconds start = sight_.Time();
+    const Seconds limit = action.duration.value_or(60s);
+    const Vec3 contact = sight_.NearestPoint(id, sight_.Head().position);
+    Reach(*hand, contact, id);
+    const Pose head = sight_.Head();
+    const Vec3 across = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
+    const float width = std::min(0.2f, glm::length(sight_.Find(id)->bounds.Size()) / 3);
+    // The hand goes where it puts what it holds onto the surface, pressed a little into it.
+    const Vec3 grip = sight_.HandPose(*hand).position - *sight_.HeldPosition(*hand);
+    const Vec3 into = Normalized(sight_.Find(id)->bounds.Center() - contact + Vec3{0, 1e-6f, 0}) * 0.01f;
+    // Strokes to and fro across the surface, with what is held pressed onto it.
+    for (int stroke = 0; sight_.Time() - start < limit; ++stroke) {
+        const Sight::Progress now = sight_.Now();
+        const bool moved = now.stepsBegun != before.stepsBegun || now.subStep != before.subStep;
+        if (!action.duration && (moved || !sight_.Find(id)->active)) return;
+        const Vec3 along = across * (stroke % 2 == 0 ? width : -width);
+        MoveHand(*hand, contact + along + into + grip);
+    }
+    if (!action.duration) Fail(Format("{} was wiped for {:.0f} s and did not come clean", id, limit.count()));
+}
+
+}  // namespace tavik

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <random>
+#include <set>
+
+#include "Tools/Playthrough/Controls.h"
+#include "Tools/Playthrough/Sight.h"
+#include "Tools/Playthrough/Walkthrough.h"
+
+namespace tavik {
+
+/// The trainee could not go on: it names the step, the sub-step, the action and what was wrong.
+struct Stuck : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct TraineeSettings {
+    /// Acts at the first moment an action is possible, not after the narration.
+    bool hasty = false;
+    Seconds frame{1.0 / 72};
+    unsigned seed = 1;
+};
+
+/// An automatic trainee: carries out a walkthrough as a person would, with only its eyes (`Sight`) and
+/// its headset and controllers (`Controls`). Hands move at a person's speed and reach an arm's length;
+/// it walks or teleports with the rig's own locomotion, acts only on what it can see, and tries again
+/// what had no effect.
+class Trainee {
+public:
+    /// `frame` runs one frame of the world; `beforeAction` hears of each action before it is done.
+    Trainee(const Sight& sight, Controls& controls, const Walkthrough& walkthrough, TraineeSettings settings,
+            std::function<void()> frame, std::function<void(const std::string&)> beforeAction = {});
+
+    /// Plays until the module has reached its end. Throws `Stuck`.
+    void Play();
+
+    /// The walkthrough's sub-steps that it has carried out, as "Step/0".
+    const std::set<std::string>& Done() const { return done_; }
+
+    static constexpr float kHandSpeed = 1.5f;
+    static constexpr float kArmLength = 0.7f;
+
+private:
+    void Frame();
+    void Wait(Seconds duration);
+    [[noreturn]] void Fail(const std::string& why) const;
+
+    void Perform(const Action& action);
+    void Grab(const std::string& id, std::optional<Hand> wanted);
+    void Release(const std::string& id);
+    void Place(const std::string& piece, const std::string& zone, std::optional<Hand> wanted);
+    void Carry(const std::string& piece, Vec3 point, std::optional<Hand> wanted);
+    void Touch(const std::string& id, std::optional<Hand> wanted);
+    void Press(const std::string& id, std::optional<Hand> wanted);
+    void Point(const std::string& id, std::optional<Hand> wanted, bool select);
+    void Turn(const Action& action);
+    void Wipe(const Action& action);
+
+    /// Waits for the object to be shown, and goes nearer if it is hidden behind something.
+    void SeeOrFail(const std::string& id);
+    /// Makes sure that `point` lies within an arm's length of `hand`'s shoulder, moving if need be.
+    void Reach(Hand hand, Vec3 point, const std::string& what);
+    bool InReach(Hand hand, Vec3 point) const;
+    Vec3 Shoulder(Hand hand) const;
+    /// Goes nearer to `point`, by teleport or by the stick. Returns whether it moved.
+    bool GetCloser(Vec3 point);
+    bool Teleport(Vec3 spot);
+    bool Slide(Vec3 spot);
+    void LookAt(Vec3 point);
+    /// Moves a hand in a straight line at a person's speed, keeping or taking `rotation`.
+    void MoveHand(Hand hand, Vec3 point, std::optional<Quat> rotation = {});
+    /// Moves the hand that holds `piece` until the piece is at `point`.
+    void Bring(Hand hand, const std::string& piece, Vec3 point);
+    Pose RestPose(Hand hand) const;
+    Hand Choose(std::optional<Hand> wanted, bool free) const;
+    /// Holds a control for a few frames and lets go.
+    void Click(const std::string& control);
+
+    const Sight& sight_;
+    Controls& controls_;
+    const Walkthrough& walkthrough_;
+    TraineeSettings settings_;
+    std::function<void()> frame_;
+    std::function<void(const std::string&)> beforeAction_;
+    std::mt19937 random_;
+    std::set<std::string> done_;
+
+    // What it is doing now, for messages.
+    Sight::Progress progress_;
+    const Action* action_ = nullptr;
+};
+
+}  // namespace tavik

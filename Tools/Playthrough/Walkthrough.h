@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "Engine/Core/Content/Value.h"
+#include "Engine/Interaction/XrInput.h"
+
+namespace tavik {
+
+class Content;
+
+/// One thing that a trainee does. Targets are ids of the scene's objects.
+struct Action {
+    enum class Kind { Grab, Release, Place, Carry, Touch, Press, Point, Select, Turn, Wipe, Type, Wait };
+
+    Kind kind = Kind::Wait;
+    /// What it acts on: a piece, a button, a drive, a surface, a field.
+    std::string target;
+    /// Where: the zone of `place`, the object that `carry` goes to.
+    std::string to;
+    /// The point that `carry` goes to, when it is not an object.
+    std::optional<Vec3> point;
+    /// The value that `turn` goes to, or the angle that it turns by.
+    std::optional<float> value;
+    bool byAngle = false;
+    /// How long a `wait` or a `wipe` lasts; a `wipe` without it goes on until the surface is clean.
+    std::optional<Seconds> duration;
+    /// What `type` types.
+    std::string text;
+    /// The hand that the walkthrough asks for; otherwise the trainee chooses.
+    std::optional<Hand> hand;
+    /// Where it stands in its file, for messages.
+    Fault where;
+
+    /// "grab CPU", "place CPU in CPUSlot": for messages.
+    std::string Describe() const;
+};
+
+/// What a trainee does in a module, by step name and sub-step number.
+struct Walkthrough {
+    std::map<std::string, std::map<int, std::vector<Action>>> steps;
+    std::string file;
+
+    const std::vector<Action>* Find(const std::string& step, int subStep) const;
+};
+
+/// Reads a walkthrough file, anywhere on disk. Throws a `ContentError` whose faults say FILE:LINE: message.
+Walkthrough ReadWalkthrough(Content& content, const std::string& path);
+/// The walkthrough that the catalogue names for a module, below the content folders.
+Walkthrough ModuleWalkthrough(Content& content, const std::string& module);
+
+}  // namespace tavik
