@@ -1,5 +1,5 @@
-// The effects sample: a guide arrow over a pulsing valve beside a pipe of the same steel, a progress circle
-// that fills, a shell strike in a bunker and a match that burns down, and a fade of the screen.
+// The effects sample: a guide arrow over a pulsing valve beside one of the same paint, a progress circle
+// that fills, a shell strike in a shelter, a match that burns down, and a fade of the screen.
 
 #include "Engine/Core/Registry.h"
 #include "Framework/Runtime/Classes.h"
