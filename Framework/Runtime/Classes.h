@@ -11,5 +11,6 @@ void RegisterAudioFeedback(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);
+void RegisterEffectsSample(Registry& registry);
 
 }  // namespace tavik
