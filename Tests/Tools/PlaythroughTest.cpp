@@ -25,6 +25,21 @@ struct PushButton : Component {
     }
 };
 
+/// Dirt that comes off after two seconds of rubbing with something tagged Cloth.
+struct Dirt : Component {
+    EVENT(Cleaned);
+    Seconds rubbed{0};
+
+    void OnTriggerStay(Collider& other) override {
+        if (other.GetObject().tag != "Cloth" || rubbed >= 2s) return;
+        rubbed += GetWorld().FrameDuration();
+        if (rubbed >= 2s) {
+            Cleaned();
+            Hide();
+        }
+    }
+};
+
 class BenchSim : public SimScript {
 public:
     FIELD(Ref<Interactable>, Bolt);
@@ -34,6 +49,9 @@ public:
     FIELD(Ref<RotaryDrive>, Wheel);
     FIELD(Ref<Interactable>, Crate);
     FIELD(Ref<AudioSource>, Voice);
+    FIELD(Ref<Dirt>, Smudge);
+    FIELD(Ref<Interactable>, Cloth);
+    FIELD(Ref<Object>, Bin);
 };
 
 class TakeBolt : public StepScript<BenchSim> {
@@ -62,6 +80,20 @@ class UseControls : public StepScript<BenchSim> {
     }
     void TurnWheel() {
         sim->Wheel->TargetValueReached.Once(this, [this] { CompleteInternalStep(); });
+    }
+};
+
+class Tidy : public StepScript<BenchSim> {
+    SUB_STEPS(WipeBench, DropCloth);
+
+    void WipeBench() {
+        sim->Smudge->Cleaned.Once(this, [this] { CompleteInternalStep(); });
+    }
+    void DropCloth() { sim->Cloth->Ungrabbed.Add(this, &Tidy::OnDropped); }
+    void OnDropped() {
+        if (glm::distance(sim->Cloth->GetObject().Position(), sim->Bin->Position()) > 0.05f) return;
+        sim->Cloth->Ungrabbed.Remove(this, &Tidy::OnDropped);
+        CompleteInternalStep();
     }
 };
 
@@ -117,8 +149,12 @@ constexpr auto kWorkshop = R"(
 - {id: Board, at: [0, 1.5, 6], BoxCollider: {size: [1, 0.6, 0.05]}}
 - {id: Table, at: [3, 0.95, 3], BoxCollider: {size: [0.4, 0.04, 0.4]}}
 - {id: Crate, at: [3, 1.02, 3], BoxCollider: {size: [0.1, 0.1, 0.1]}, Rigidbody: ~, Interactable: ~}
+- {id: Smudge, at: [-0.05, 0.98, 0.5], BoxCollider: {isTrigger: true, size: [0.3, 0.02, 0.2]}, Dirt: ~}
+- {id: Cloth, tag: Cloth, at: [0.2, 0.99, 0.42], BoxCollider: {size: [0.08, 0.02, 0.08]}, Rigidbody: ~,
+   Interactable: ~}
+- {id: Bin, at: [0.35, 0.9, 0.15]}
 - {id: Voice, AudioSource: {clip: intro}}
-- {id: Workbench, BenchSim: ~, StepManager: {_steps: [TakeBolt, UseControls, Fetch]}}
+- {id: Workbench, BenchSim: ~, StepManager: {_steps: [TakeBolt, UseControls, Tidy, Fetch]}}
 )";
 
 constexpr auto kWalkthrough = R"(
@@ -127,8 +163,11 @@ TakeBolt:
   1: [{place: Bolt, in: BoltSlot}]
 UseControls:
   0: [{press: Button}]
-  1: [{select: Board}]
+  1: [{point: Board}, {select: Board}]
   2: [{turn: Wheel, by: 90, hand: left}]
+Tidy:
+  0: [{grab: Cloth}, {wipe: Smudge}]
+  1: [{carry: Cloth, to: Bin}, {release: Cloth}]
 Fetch:
   0: [{grab: Crate}]
 )";
@@ -139,7 +178,7 @@ struct Workshop : TestSurroundings {
     std::string scene = kWorkshop;
     std::string walkthrough = kWalkthrough;
 
-    Workshop() { classes->Add<PushButton, BenchSim, TakeBolt, UseControls, Fetch>(); }
+    Workshop() { classes->Add<PushButton, Dirt, BenchSim, TakeBolt, UseControls, Tidy, Fetch>(); }
 
     Report Play(PlayOptions options = {}) {
         folder.Write("catalogue.yaml", R"(
@@ -165,7 +204,7 @@ TEST(Playthrough, GrabsPlacesPressesSelectsTurnsAndTeleportsToTheEnd) {
     Workshop workshop;
     const Report report = workshop.Play();
     EXPECT_EQ(report.failure, "");
-    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Fetch 1"));
+    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
     EXPECT_THAT(workshop.errors, IsEmpty());
 }
 
@@ -174,7 +213,7 @@ TEST(Playthrough, WalksWithTheStickWhereThereIsNoTeleporter) {
     walking.rig = kRig;
     const Report walked = walking.Play();
     EXPECT_EQ(walked.failure, "");
-    EXPECT_THAT(Steps(walked), ElementsAre("TakeBolt 2", "UseControls 3", "Fetch 1"));
+    EXPECT_THAT(Steps(walked), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
     // Four metres at a walking pace take longer than a teleport.
     EXPECT_GT(walked.simSeconds, teleporting.Play().simSeconds + 1.5);
 }
@@ -227,7 +266,7 @@ TEST(Playthrough, HastyIsSoonerAndLeavingHalfWayStartsAgainAndFinishes) {
 
     const Report again = leaving.Play({.leaveAt = 3s});
     EXPECT_EQ(again.failure, "");
-    EXPECT_THAT(Steps(again), ElementsAre("TakeBolt 2", "UseControls 3", "Fetch 1"));
+    EXPECT_THAT(Steps(again), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
     EXPECT_GT(again.simSeconds, patient.simSeconds);
 }
 
@@ -251,8 +290,11 @@ TEST(Playthrough, TakesAPictureBeforeEveryActionAndAtTheEndOfEveryStep) {
     EXPECT_THAT(names,
                 ElementsAre("001-TakeBolt-0-grab_Bolt.png", "002-TakeBolt-1-place_Bolt_in_BoltSlot.png",
                             "003-TakeBolt.png", "004-UseControls-0-press_Button.png",
-                            "005-UseControls-1-select_Board.png", "006-UseControls-2-turn_Wheel_by_90.png",
-                            "007-UseControls.png", "008-Fetch-0-grab_Crate.png", "009-Fetch.png"));
+                            "005-UseControls-1-point_Board.png", "006-UseControls-1-select_Board.png",
+                            "007-UseControls-2-turn_Wheel_by_90.png", "008-UseControls.png",
+                            "009-Tidy-0-grab_Cloth.png", "010-Tidy-0-wipe_Smudge.png",
+                            "011-Tidy-1-carry_Cloth_to_Bin.png", "012-Tidy-1-release_Cloth.png",
+                            "013-Tidy.png", "014-Fetch-0-grab_Crate.png", "015-Fetch.png"));
     ASSERT_TRUE(report.drawing);
     EXPECT_GT(report.drawing->first, 0);
 }
@@ -285,7 +327,7 @@ TEST(Walkthroughs, OneForAStepThatNeverCameIsAFault) {
     Workshop workshop;
     workshop.walkthrough += "Missing:\n  0: [{grab: Bolt}]\n";
     EXPECT_THAT(workshop.Play().failure,
-                HasSubstr("workshop-walkthrough.yaml:12: step Missing, sub-step 0 never came"));
+                HasSubstr("workshop-walkthrough.yaml:15: step Missing, sub-step 0 never came"));
 }
 
 }  // namespace
