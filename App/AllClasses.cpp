@@ -21,6 +21,7 @@ std::shared_ptr<Registry> AllClasses() {
 
     RegisterSteps(*all);
     RegisterVisualFeedback(*all);
+    RegisterPlayer(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
