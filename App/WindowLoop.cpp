@@ -3,6 +3,8 @@
 #include "App/DesktopControls.h"
 #include "App/FreeLook.h"
 #include "Engine/Devices/Renderer.h"
+#include "Engine/Devices/Sound/Speakers.h"
+#include "Engine/Devices/Video/VideoDecoder.h"
 #include "Engine/Interaction/DeveloperKeys.h"
 
 namespace tavik {
@@ -22,6 +24,8 @@ void Feed(DeveloperKeys& keys, const WindowInput& input) {
 
 void RunInWindow(World& world, Window& window, bool developerKeys) {
     Renderer renderer;
+    Speakers::Attach(world);
+    VideoDecoder::Attach(world);
     FreeLook look;
     DesktopControls desktop;
     DeveloperKeys& keys = world.Get<DeveloperKeys>();
