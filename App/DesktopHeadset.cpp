@@ -26,6 +26,21 @@ constexpr float kNearestCarry = 0.3f;
 constexpr float kTouchWait = 0.5f;
 constexpr float kSettleWait = 1.0f;
 
+/// A hand that reaches along `direction` keeps its palm towards the floor, as a person's does, rather than
+/// pointing its fingers down at what it reaches for.
+Quat Reaching(Vec3 direction) {
+    return LookRotation(Normalized(Vec3{direction.x, direction.y * 0.35f, direction.z}));
+}
+
+/// Where a hand lies with its palm on a surface, reached for along `direction`: flat on a top, fingers
+/// forward; upright against a side.
+Pose OnSurface(Vec3 point, Vec3 normal, Vec3 direction) {
+    const Vec3 along = std::abs(normal.y) < 0.7f ? kUp : direction;
+    const Vec3 forward = Normalized(along - normal * glm::dot(along, normal));
+    if (forward == Vec3{0}) return {point - direction * kPalmGap, Reaching(direction)};
+    return {point + normal * kPalmGap, LookRotation(forward, normal)};
+}
+
 float KeyAxis(const std::set<std::string, std::less<>>& held, std::initializer_list<std::string_view> plus,
               std::initializer_list<std::string_view> minus) {
     float value = 0;
@@ -130,7 +145,7 @@ std::optional<DesktopHeadset::Target> DesktopHeadset::Aim(const TrackedRig& rig,
     for (const RaycastHit& hit : physics::RaycastAll(ray, {.maxDistance = 50})) {
         if (hit.collider->GetObject().IsWithin(rig.GetObject())) continue;
         const Ref<Interactable> interactable = hit.collider->GetObject().GetInParents<Interactable>();
-        nearest = Target{hit.point, hit.distance,
+        nearest = Target{hit.point, hit.normal, hit.distance,
                          interactable && interactable->CanTouch() ? interactable : nullptr};
         break;
     }
@@ -180,7 +195,7 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
 
     if (carry_) {
         *carry_ = std::clamp(*carry_ + events.wheel * kWheelStep, kNearestCarry, kReach);
-        Place(rig, acting_, ray.origin + ray.direction * *carry_, LookRotation(ray.direction), seconds);
+        Place(rig, acting_, ray.origin + ray.direction * *carry_, Reaching(ray.direction), seconds);
         if (up || !leftButton_) {
             hand.grip = 0;
             carry_.reset();
@@ -195,7 +210,7 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
         const Vec3 to = inReach && target->interactable == pendingGrab_
                             ? target->point - ray.direction * kPalmGap
                             : rig.ToWorld(hand.pose).position;
-        Place(rig, acting_, to, LookRotation(ray.direction), seconds);
+        Place(rig, acting_, to, Reaching(ray.direction), seconds);
         if (!leftButton_) {
             pendingGrab_ = nullptr;
         } else if ((interactor && interactor->TouchedObject() == pendingGrab_) || pendingFor_ > kTouchWait) {
@@ -219,7 +234,8 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
 
     hand.grip = 0;
     if (inReach && target->interactable) {
-        Place(rig, acting_, target->point - ray.direction * kPalmGap, LookRotation(ray.direction), seconds);
+        const Pose on = OnSurface(target->point, target->normal, ray.direction);
+        Place(rig, acting_, on.position, on.rotation, seconds);
         if (down && target->interactable->isGrabEnabled) {
             pendingGrab_ = target->interactable;
             pendingFor_ = 0;
@@ -244,8 +260,8 @@ void DesktopHeadset::Place(const TrackedRig& rig, Hand hand, Vec3 position, Quat
 Pose DesktopHeadset::RestPose(const TrackedRig& /*rig*/, Hand hand) const {
     // By the body, below and ahead of the eyes, turned with the head's heading.
     const Quat heading = Euler(0, yaw_, 0);
-    const float side = hand == Hand::Right ? 0.18f : -0.18f;
-    return {XrInput::Get().head.pose.position + heading * Vec3{side, -0.42f, 0.32f}, heading};
+    const float side = hand == Hand::Right ? 0.3f : -0.3f;
+    return {XrInput::Get().head.pose.position + heading * Vec3{side, -0.28f, 0.5f}, heading};
 }
 
 Quat DesktopHeadset::CurvedAim(const TrackedRig& rig, Vec3 from, Vec3 to) const {

@@ -41,6 +41,7 @@ public:
 private:
     struct Target {
         Vec3 point{0};
+        Vec3 normal{0, 1, 0};
         float distance = 0;
         Ref<Interactable> interactable;
         bool panel = false;
