@@ -17,9 +17,12 @@ constexpr float kSteepestLook = 85;
 constexpr float kHandSpeed = 3.0f;
 /// A hand stops this short of the surface that it reaches for, so that its palm rests on it.
 constexpr float kPalmGap = 0.03f;
-/// A fingertip pushes this far past the surface, out and back in this time each way.
+/// A fingertip pushes this far past the surface, out in this time, stays a moment and comes back.
 constexpr float kPokeDepth = 0.02f;
-constexpr float kPokeHalf = 0.15f;
+constexpr float kPokeMove = 0.12f;
+constexpr float kPokeHold = 0.06f;
+/// From the hand to its index fingertip, for a hand without one.
+constexpr float kFingerReach = 0.12f;
 constexpr float kWheelStep = 0.1f;
 constexpr float kNearestCarry = 0.3f;
 /// How long it waits for a hand to touch what it reaches for before it closes anyway.
@@ -224,11 +227,13 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
     if (poke_) {
         poke_->elapsed += seconds;
         const Pose rest = rig.ToWorld(RestPose(rig, acting_));
-        const float out = 1 - std::abs(poke_->elapsed / kPokeHalf - 1);
-        const Vec3 tip = poke_->point + Normalized(poke_->point - rest.position) * kPokeDepth;
-        Place(rig, acting_, Lerp(rest.position, tip, std::clamp(out, 0.0f, 1.0f)),
-              LookRotation(Normalized(tip - rest.position)), seconds * 10);
-        if (poke_->elapsed >= 2 * kPokeHalf) poke_.reset();
+        const float out = std::clamp(
+            std::min(poke_->elapsed, 2 * kPokeMove + kPokeHold - poke_->elapsed) / kPokeMove, 0.0f, 1.0f);
+        // The index fingertip, not the palm, goes to the point and a little past it.
+        const Vec3 along = Normalized(poke_->point - rest.position);
+        const Vec3 palm = poke_->point + along * (kPokeDepth - FingerReach(rig, acting_));
+        Place(rig, acting_, Lerp(rest.position, palm, out), LookRotation(along), seconds * 10);
+        if (poke_->elapsed >= 2 * kPokeMove + kPokeHold) poke_.reset();
         return;
     }
 
@@ -247,6 +252,16 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
     const Pose rest = rig.ToWorld(RestPose(rig, acting_));
     Place(rig, acting_, rest.position, LookRotation(Normalized(aimAt - rest.position)), seconds);
     if (down && inReach) poke_ = Poke{target->point};
+}
+
+float DesktopHeadset::FingerReach(const TrackedRig& rig, Hand hand) const {
+    const Ref<Object> object = rig.HandObject(hand);
+    for (const Ref<Collider>& collider :
+         object ? object->GetAllInChildren<Collider>() : std::vector<Ref<Collider>>{}) {
+        if (collider->GetObject().name == "IndexTip")
+            return object->ToLocal(collider->GetObject().Position()).z;
+    }
+    return kFingerReach;
 }
 
 void DesktopHeadset::Place(const TrackedRig& rig, Hand hand, Vec3 position, Quat rotation, float seconds) {

@@ -60,6 +60,8 @@ private:
              const DesktopEvents& events, float seconds);
     void Place(const TrackedRig& rig, Hand hand, Vec3 position, Quat rotation, float seconds);
     Pose RestPose(const TrackedRig& rig, Hand hand) const;
+    /// How far ahead of the hand its index fingertip is.
+    float FingerReach(const TrackedRig& rig, Hand hand) const;
     Quat CurvedAim(const TrackedRig& rig, Vec3 from, Vec3 to) const;
     void Report(float seconds);
     Ref<Interactor> InteractorOf(const TrackedRig& rig, Hand hand) const;

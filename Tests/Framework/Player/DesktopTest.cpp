@@ -100,6 +100,37 @@ TEST(DesktopHeadset, TheWheelCarriesNearerAndAwayAndTabGivesTheOtherHand) {
     EXPECT_NEAR(glm::distance(eye, box->GetObject().Position()), before - 0.5f, 0.05f);
 }
 
+/// Counts what comes into its trigger from a player's hand, as a push button does.
+struct Contacts : Component {
+    int fromHands = 0;
+    void OnTriggerEnter(Collider& other) override {
+        if (TrackedRig::Of(other.GetObject())) ++fromHands;
+    }
+};
+
+TEST(DesktopHeadset, AClickPressesAButtonWithTheFingertipOnceAndTakesItBack) {
+    Desk desk;
+    desk.Open(R"(
+- {id: Spawn, PlayerSpawner: {}}
+- {id: Floor, at: [0, -0.05, 0], BoxCollider: {size: [10, 0.1, 10]}}
+- id: Plate
+  at: [0.1, 1.2, 1]
+  BoxCollider: {size: [0.08, 0.08, 0.02]}
+  children: [{id: Contact, at: [0, 0, -0.015], BoxCollider: {isTrigger: true, size: [0.06, 0.06, 0.01]}}]
+)");
+    const auto contacts = desk.At("Contact")->Add<Contacts>();
+    const auto hand = desk.Hand(Hand::Right);
+    const Vec2 onPlate = desk.OnScreen(desk.At("Plate")->Position() - Vec3{0, 0, 0.01f});
+    desk.Point(onPlate);
+    const Vec3 rest = hand->GetObject().Position();
+    EXPECT_GT(glm::distance(rest, desk.At("Plate")->Position()), 0.3f) << "a plate is not reached for";
+    desk.Button(true);
+    desk.Button(false);
+    desk.Point(onPlate);
+    EXPECT_EQ(contacts->fromHands, 1);
+    EXPECT_THAT(hand->GetObject().Position(), IsNear(rest, 0.01f)) << "and the hand is back";
+}
+
 TEST(DesktopHeadset, WalksLooksAndTurnsWithoutTheKeysReachingScenes) {
     Desk desk;
     const Object& head = *desk.Find<PlayerRig>()->GetObject().Child("Camera Setup/Head");

@@ -3,6 +3,7 @@
 #include "Framework/Runtime/Player/MyPlayerActivator.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Player/PlayerSpawner.h"
+#include "Framework/Runtime/Player/Xr.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/TestWorld.h"
 
@@ -38,6 +39,14 @@ TEST(PlayerSpawner, WithoutThePlatformMakesARigThatFollowsTheDeviceOffline) {
     EXPECT_EQ(camera->priority, 100);
     EXPECT_THAT(camera->GetObject().Position(), IsAt(2.1f, 1.6f, 3));
     EXPECT_THAT(rig->Child("Camera Setup/RightController")->Position(), IsAt(2.4f, 1.2f, 2.7f));
+}
+
+TEST(PlayerSpawner, ScenesReachIntoTheRigItProvides) {
+    TestWorld world{std::string{kSpawnerAt} +
+                    "\n- {id: Keeper, XR_Rig: {teleporter: \"@PlayerRig/Teleporter\"}}"};
+    const auto keeper = world.Find<XR_Rig>();
+    ASSERT_TRUE(keeper->teleporter);
+    EXPECT_EQ(keeper->teleporter, world.Find<PlayerRig>()->GetTeleporter());
 }
 
 TEST(PlayerSpawner, AloneWithThePlatformHidesTheBodyAndSwitchesTheActivatorOffAfterItRan) {
