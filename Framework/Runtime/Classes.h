@@ -12,5 +12,6 @@ void RegisterPlayer(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);
+void RegisterEffectsSample(Registry& registry);
 
 }  // namespace tavik
