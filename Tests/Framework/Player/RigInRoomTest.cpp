@@ -1,4 +1,5 @@
 #include "Engine/Physics/Collider.h"
+#include "Framework/Runtime/Player/HandController.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Player/PlayerSpawner.h"
 #include "Services/Relay/SimulatedRelay.h"

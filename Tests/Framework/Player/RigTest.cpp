@@ -49,6 +49,12 @@ TEST(PlayerSpawner, ScenesReachIntoTheRigItProvides) {
     EXPECT_EQ(keeper->teleporter, world.Find<PlayerRig>()->GetTeleporter());
 }
 
+TEST(XR_Rig, TheFirstStaysAndALaterCopyDestroysItself) {
+    TestWorld world{"- {id: First, XR_Rig: {}}\n- {id: Second, XR_Rig: {}}"};
+    EXPECT_EQ(ObjectRef{XR_Rig::instance()}, world.At("First"));
+    EXPECT_FALSE(world.FindId("Second"));
+}
+
 TEST(PlayerSpawner, AloneWithThePlatformHidesTheBodyAndSwitchesTheActivatorOffAfterItRan) {
     TestWorld world;
     FakePlatform platform{e_UserRole::trainee, false};
