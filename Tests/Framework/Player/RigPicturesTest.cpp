@@ -79,6 +79,8 @@ TEST(RigPictures, AHandReachingForTheBoxARayOnThePanelAndTheHint) {
     const Vec3 done = bench.At("Done")->Position();
     bench.Point(bench.OnScreen(done));
     const Picture onPanel = bench.Look("rig-ray-on-panel");
+    // Both gloves cost a few calls, whatever their many bones: they share one mesh and one material.
+    EXPECT_LE(bench.pictures.Stats().drawCalls, 30) << bench.pictures.Stats().triangles << " triangles";
     const Vec3 from = rig->rightStraightPointer()->GetObject().Position();
     EXPECT_TRUE(Bench::Near(onPanel, bench.OnScreen(Lerp(from, done, 0.6f)), 4, Cyan))
         << "the ray, lit by its hit";
