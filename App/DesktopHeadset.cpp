@@ -119,7 +119,12 @@ void DesktopHeadset::TakeKeys(World& world, const DesktopEvents& events) {
             ray_ = ray_ == RayMode::Off        ? RayMode::Straight
                    : ray_ == RayMode::Straight ? RayMode::Curved
                                                : RayMode::Off;
-        if (key == "Tab") acting_ = acting_ == Hand::Right ? Hand::Left : Hand::Right;
+        if (key == "Tab") {
+            if (auto& carried = carry_[static_cast<size_t>(acting_)]) carried->sticky = true;
+            pendingGrab_ = nullptr;
+            poke_.reset();
+            acting_ = acting_ == Hand::Right ? Hand::Left : Hand::Right;
+        }
     }
     if (typing && !events.text.empty()) field->Type(events.text);
     for (const std::string& key : events.released) {
@@ -170,6 +175,7 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
     HandInput& hand = input[acting_];
     const Ref<Interactor> interactor = InteractorOf(rig, acting_);
     const bool inReach = target && target->distance <= kReach;
+    std::optional<Carry>& carried = carry_[static_cast<size_t>(acting_)];
 
     bool down = false, up = false;
     for (const DesktopEvents::Click& click : events.clicks) {
@@ -179,7 +185,7 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
     }
 
     const RayMode mode =
-        ray_ == RayMode::Off && target && target->panel && !carry_ ? RayMode::Straight : ray_;
+        ray_ == RayMode::Off && target && target->panel && !carried ? RayMode::Straight : ray_;
     hand.primaryButton = mode == RayMode::Straight;
     hand.secondaryButton = mode == RayMode::Curved;
     const Vec3 aimAt = target ? target->point : ray.origin + ray.direction * 10.0f;
@@ -196,12 +202,12 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
     }
     hand.trigger = 0;
 
-    if (carry_) {
-        *carry_ = std::clamp(*carry_ + events.wheel * kWheelStep, kNearestCarry, kReach);
-        Place(rig, acting_, ray.origin + ray.direction * *carry_, Reaching(ray.direction), seconds);
-        if (up || !leftButton_) {
+    if (carried) {
+        carried->distance = std::clamp(carried->distance + events.wheel * kWheelStep, kNearestCarry, kReach);
+        Place(rig, acting_, ray.origin + ray.direction * carried->distance, Reaching(ray.direction), seconds);
+        if (carried->sticky ? down : up || !leftButton_) {
             hand.grip = 0;
-            carry_.reset();
+            carried.reset();
             released_ = interactor ? interactor->GrabbedObject() : nullptr;
             releasedFor_ = 0;
         }
@@ -218,7 +224,7 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
             pendingGrab_ = nullptr;
         } else if ((interactor && interactor->TouchedObject() == pendingGrab_) || pendingFor_ > kTouchWait) {
             hand.grip = 1;
-            carry_ = glm::distance(ray.origin, rig.ToWorld(hand.pose).position);
+            carried = Carry{glm::distance(ray.origin, rig.ToWorld(hand.pose).position)};
             pendingGrab_ = nullptr;
         }
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 
 #include "Engine/Core/World.h"
@@ -17,7 +18,8 @@ namespace tavik {
 ///   while its right button is held, or always after L; Esc gives the mouse back.
 /// - The acting hand (Tab switches) reaches for what the pointer is on, within `kReach`. Holding the left
 ///   button grabs it; it is carried at that distance along the pointer, which the wheel changes, and
-///   let go where the button is released. A click on anything else presses it with a fingertip.
+///   let go where the button is released. A click on anything else presses it with a fingertip. A hand
+///   that is left holding when Tab switches goes on holding until it acts again and is clicked.
 /// - F switches the hand's ray between off, straight (for panels) and curved (for teleporting); the left
 ///   button is then the trigger. On a panel the straight ray is on by itself.
 /// - While an input field has the focus, keys type into it.
@@ -76,7 +78,13 @@ private:
     bool hint_ = true;
     Ref<Object> hintShownOn_;
 
-    std::optional<float> carry_;
+    /// What each hand carries: how far from the eyes, and whether it goes on holding without the button,
+    /// as a hand does that was left holding while the other one acted, until the next click.
+    struct Carry {
+        float distance = 0;
+        bool sticky = false;
+    };
+    std::array<std::optional<Carry>, 2> carry_;
     Ref<Interactable> pendingGrab_;
     float pendingFor_ = 0;
     std::optional<Poke> poke_;

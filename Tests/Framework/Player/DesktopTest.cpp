@@ -98,6 +98,18 @@ TEST(DesktopHeadset, TheWheelCarriesNearerAndAwayAndTabGivesTheOtherHand) {
     for (int notch = 0; notch < 5; ++notch) desk.Frame({.wheel = -1});
     desk.Point(onBox);
     EXPECT_NEAR(glm::distance(eye, box->GetObject().Position()), before - 0.5f, 0.05f);
+
+    // Left holding while the right hand acts, until the left acts again and is clicked.
+    desk.Key("Tab");
+    desk.Button(false);
+    desk.Point({0.8f, 0.5f});
+    EXPECT_EQ(desk.Hand(Hand::Left)->GrabbedObject(), box);
+    desk.Key("Tab");
+    desk.Point(onBox, 0.2s);
+    EXPECT_EQ(desk.Hand(Hand::Left)->GrabbedObject(), box);
+    desk.Button(true);
+    desk.Button(false);
+    EXPECT_EQ(desk.Hand(Hand::Left)->GrabbedObject(), nullptr);
 }
 
 /// Counts what comes into its trigger from a player's hand, as a push button does.
