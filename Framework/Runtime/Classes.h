@@ -8,6 +8,7 @@ class Registry;
 void RegisterSteps(Registry& registry);
 void RegisterVisualFeedback(Registry& registry);
 void RegisterAudioFeedback(Registry& registry);
+void RegisterPlayer(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);
