@@ -208,6 +208,17 @@ TEST(Playthrough, GrabsPlacesPressesSelectsTurnsAndTeleportsToTheEnd) {
     EXPECT_THAT(workshop.errors, IsEmpty());
 }
 
+TEST(Playthrough, PlaysWithThePlayersOwnRig) {
+    Workshop workshop;
+    workshop.rig = "- {id: Spawn, PlayerSpawner: {}}\n";
+    const std::string bench = "BenchSim: ~";
+    workshop.scene.replace(workshop.scene.find(bench), bench.size(),
+                           "BenchSim: {Ray: \"@PlayerRig/RightStraightPointer\"}");
+    const Report report = workshop.Play();
+    EXPECT_EQ(report.failure, "");
+    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
+}
+
 TEST(Playthrough, WalksWithTheStickWhereThereIsNoTeleporter) {
     Workshop teleporting, walking;
     walking.rig = kRig;

@@ -246,7 +246,10 @@ bool Sight::IsQuiet() const {
 }
 
 Ref<TrackedRig> Sight::FindRig() const {
-    return world_.Find<TrackedRig>();
+    // In a room the others' copies of the rig are switched off; this user's is the live one.
+    const auto rigs = world_.FindAll<TrackedRig>();
+    const auto live = std::ranges::find_if(rigs, [](const Ref<TrackedRig>& rig) { return rig->IsLive(); });
+    return live != rigs.end() ? *live : Ref<TrackedRig>{};
 }
 
 Ref<StepManager> Sight::Manager() const {

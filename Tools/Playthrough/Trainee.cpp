@@ -441,39 +441,54 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     // forward axis, a little past its middle, and comes back out.
     const float depth = std::abs(glm::dot(button.bounds.Size(), glm::abs(forward))) / 2;
     const Quat pointing = LookRotation(forward);
-    const Vec3 tip = pointing * sight_.Fingertip(hand);
     controls_.Grip(hand, 0);
-    MoveHand(hand, centre - forward * (depth + 0.08f) - tip, pointing);
-    MoveHand(hand, centre + forward * 0.3f * depth - tip, pointing);
-    Frame();
+    controls_.Trigger(hand, 0);
+    MoveHand(hand, centre - forward * (depth + 0.12f), pointing);
+    // The finger is straight by now, so its tip is where it will press with.
+    Wait(0.2s);
+    const Vec3 tip = pointing * sight_.Fingertip(hand);
+    MoveHand(hand, centre - forward * (depth + 0.04f) - tip, pointing);
+    MoveHand(hand, centre + forward * 0.5f * depth - tip, pointing);
+    Wait(0.1s);
     MoveHand(hand, centre - forward * (depth + 0.1f) - tip, pointing);
 }
 
 void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool select) {
     SeeOrFail(id);
-    std::optional<Sight::Pointer> ray;
+    // The right hand's ray first, as most people would; the other one if that cannot reach.
+    std::vector<Sight::Pointer> rays;
     for (const Sight::Pointer& pointer : sight_.Pointers()) {
         if (pointer.curved || pointer.teleports || (wanted && pointer.hand != *wanted)) continue;
-        if (!ray || (pointer.on && !ray->on)) ray = pointer;
+        rays.insert(pointer.hand == Hand::Right ? rays.begin() : rays.end(), pointer);
     }
-    if (!ray) Fail("there is no ray to point with");
-    if (select && ray->selection.empty()) Fail("the ray has no control to select with");
-    const Hand hand = ray->hand;
-    if (!ray->on) controls_.Set(ray->activation, true);
-    for (int attempt = 0; attempt < kTries && !sight_.PointsAt(*ray, id); ++attempt) {
-        const Vec3 target = sight_.Find(id)->bounds.Center();
-        if (glm::distance(sight_.HandPose(hand).position, target) > 8) GetCloser(target);
-        const Vec3 from = RestPose(hand).position + Vec3{0, 0.2f, 0};
-        MoveHand(hand, from, LookRotation(target - from));
-        Frame();
+    if (rays.empty()) Fail("there is no ray to point with");
+    std::string missed;
+    for (const Sight::Pointer& ray : rays) {
+        if (select && ray.selection.empty()) {
+            missed = "the ray has no control to select with";
+            continue;
+        }
+        const Hand hand = ray.hand;
+        if (!ray.on) controls_.Set(ray.activation, true);
+        for (int attempt = 0; attempt < kTries && !sight_.PointsAt(ray, id); ++attempt) {
+            const Vec3 target = sight_.Find(id)->bounds.Center();
+            if (glm::distance(sight_.HandPose(hand).position, target) > 8) GetCloser(target);
+            const Vec3 from = RestPose(hand).position + Vec3{0, 0.2f, 0};
+            MoveHand(hand, from, LookRotation(target - from));
+            Frame();
+        }
+        if (sight_.PointsAt(ray, id)) {
+            if (select) Click(ray.selection);
+            if (!ray.on) controls_.Set(ray.activation, false);
+            Frame();
+            return;
+        }
+        const std::string on = sight_.Pointers()[ray.index].hitPath;
+        missed = Format("the ray does not reach {}{}", id, on.empty() ? "" : ", it ends on " + on);
+        if (!ray.on) controls_.Set(ray.activation, false);
+        MoveHand(hand, RestPose(hand).position, RestPose(hand).rotation);
     }
-    if (!sight_.PointsAt(*ray, id)) {
-        const std::string on = sight_.Pointers()[ray->index].hitPath;
-        Fail(Format("the ray does not reach {}{}", id, on.empty() ? "" : ", it ends on " + on));
-    }
-    if (select) Click(ray->selection);
-    if (!ray->on) controls_.Set(ray->activation, false);
-    Frame();
+    Fail(missed);
 }
 
 void Trainee::Turn(const Action& action) {
