@@ -123,6 +123,8 @@ void Trainee::Play() {
         if (last && acted && sight_.Time() - std::max(doneAt, enteredAt) >= kLinger && sight_.IsQuiet())
             return;
 
+        // While the trainer still speaks, the action may yet have its effect.
+        if (!sight_.IsQuiet()) doneAt = std::max(doneAt, sight_.Time());
         if (actions && !actions->empty() && sight_.Time() - doneAt > kNoEffect && !last) {
             if (tries >= kTries) {
                 action_ = &actions->back();
@@ -366,8 +368,9 @@ void Trainee::Grab(const std::string& id, std::optional<Hand> wanted) {
         const Vec3 centre = sight_.Find(id)->bounds.Center();
         Reach(hand, centre, id);
         const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
-        // Into the piece a little, so that the whole hand closes on it.
-        MoveHand(hand, Lerp(surface, centre, 0.5f));
+        // Into the piece a little, so that the whole hand closes on it, never twice in quite the same place.
+        std::uniform_real_distribution<float> jitter{-0.004f, 0.004f};
+        MoveHand(hand, Lerp(surface, centre, 0.5f) + Vec3{jitter(random_), jitter(random_), jitter(random_)});
         Frame();
         controls_.Grip(hand, 1);
         Frame();
