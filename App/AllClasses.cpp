@@ -21,6 +21,7 @@ std::shared_ptr<Registry> AllClasses() {
 
     RegisterSteps(*all);
     RegisterVisualFeedback(*all);
+    RegisterMechanics(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);

@@ -7,6 +7,7 @@ class Registry;
 // Each folder tells scene files about its classes in one function.
 void RegisterSteps(Registry& registry);
 void RegisterVisualFeedback(Registry& registry);
+void RegisterMechanics(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 
