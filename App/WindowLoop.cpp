@@ -2,6 +2,8 @@
 
 #include "App/FreeLook.h"
 #include "Engine/Devices/Renderer.h"
+#include "Engine/Devices/Sound/Speakers.h"
+#include "Engine/Devices/Video/VideoDecoder.h"
 #include "Engine/Interaction/DeveloperKeys.h"
 
 namespace tavik {
@@ -21,6 +23,8 @@ void Feed(DeveloperKeys& keys, const WindowInput& input) {
 
 void RunInWindow(World& world, Window& window, bool developerKeys) {
     Renderer renderer;
+    Speakers::Attach(world);
+    VideoDecoder::Attach(world);
     FreeLook look;
     DeveloperKeys& keys = world.Get<DeveloperKeys>();
     Clock::time_point last = Clock::now();

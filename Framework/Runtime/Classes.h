@@ -7,8 +7,10 @@ class Registry;
 // Each folder tells scene files about its classes in one function.
 void RegisterSteps(Registry& registry);
 void RegisterVisualFeedback(Registry& registry);
+void RegisterAudioFeedback(Registry& registry);
 void RegisterMechanics(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
+void RegisterNarratorSample(Registry& registry);
 
 }  // namespace tavik
