@@ -1,5 +1,6 @@
 #include "Framework/Runtime/Mechanics/HammerAndNail.h"
 
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Rigidbody.h"
 
 namespace tavik {
@@ -21,6 +22,7 @@ void ForceTaker::OnCreate() {
 
 void ForceTaker::FillReferences() {
     rb = GetObject().Get<Rigidbody>();
+    audioSource = GetObject().Add<AudioSource>([](AudioSource& source) { source.spatialBlend = 1; });
     if (!interactableFacade) interactableFacade = GetObject().Get<Interactable>();
     distanceToTravel = glm::distance(StartNail->Position(), EndNail->Position());
 }
@@ -82,6 +84,7 @@ void ForceTaker::Hit(float impulse) {
     Object& nail = GetObject();
     nail.SetPosition(nail.Position() - Vec3{0, move, 0});
     lastImpulse = impulse;
+    PlayHitSound();
     hitTimeout_ = CallAfter(this, 500ms, [this] { HitTimeoutDone(); });
     OnHit(impulse);
     if (before + impulse > forceRequired) ForceAddedCompletely();
@@ -92,6 +95,14 @@ void ForceTaker::ForceAddedCompletely() {
     if (rb) rb->SetKinematic(true);
     isDone = true;
     OnFinish();
+}
+
+void ForceTaker::PlayHitSound() {
+    std::erase_if(HitSound, [](const Asset<const AudioClip>& clip) { return !clip; });
+    if (HitSound.empty()) return;
+    std::uniform_int_distribution<size_t> pick{0, HitSound.size() - 1};
+    audioSource->clip = HitSound[pick(GetWorld().Random())];
+    audioSource->Play();
 }
 
 void ForceGiver::OnCreate() {

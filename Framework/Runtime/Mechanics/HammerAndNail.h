@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Interaction/Interactable.h"
 #include "Engine/Physics/Physics.h"
 
@@ -26,6 +27,10 @@ public:
     FIELD(float, forceRequired, 25.0f);
     /// The one on the same object when not given.
     OPTIONAL_FIELD(Ref<Interactable>, interactableFacade);
+    /// One of them, at random, sounds with each counted blow.
+    OPTIONAL_FIELD(std::vector<Asset<const AudioClip>>, HitSound);
+    /// Added at creation.
+    Ref<AudioSource> audioSource;
 
     /// It was set on a surface that takes it, or lost it.
     EVENT(OnReady);
@@ -65,6 +70,7 @@ private:
     void FillReferences();
     void OnGrab();
     void ForceAddedCompletely();
+    void PlayHitSound();
     /// Stands it on the surface, pointing into it.
     void Seat(const Object& normal);
 

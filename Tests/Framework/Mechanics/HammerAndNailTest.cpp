@@ -21,7 +21,8 @@ constexpr auto kJoinery = R"(
   BoxCollider: {size: [0.01, 0.08, 0.01]}
   Rigidbody: {mass: 0.01}
   Interactable: ~
-  ForceTaker: {itemDirection: Point, StartNail: NailHead, EndNail: Home}
+  ForceTaker: {itemDirection: Point, StartNail: NailHead, EndNail: Home,
+               HitSound: [shared/sounds/click, shared/sounds/placement]}
   children:
     - {id: Point, rotate: [180, 0, 0]}
     - {id: NailHead, at: [0, 0.04, 0]}
@@ -160,11 +161,14 @@ TEST(HammerAndNail, EachCountedBlowDrivesItsShareAndTheLastMayOvershoot) {
     }
 }
 
-TEST(HammerAndNail, ASecondContactWithinHalfASecondIsIgnored) {
+TEST(HammerAndNail, ABlowSoundsAndASecondContactWithinHalfASecondIsIgnored) {
     Joinery world;
     const Ref<ForceTaker> nail = world.Nail();
     Recording hits{nail->OnHit};
     nail->Hit(5);
+    // Each counted blow sounds.
+    EXPECT_TRUE(nail->audioSource->IsPlaying());
+    EXPECT_THAT(nail->HitSound, Contains(nail->audioSource->clip));
     world.Run(400ms);
     nail->Hit(5);
     world.Run(200ms);
