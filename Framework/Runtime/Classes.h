@@ -12,5 +12,6 @@ void RegisterMechanics(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);
+void RegisterMechanicsSample(Registry& registry);
 
 }  // namespace tavik
