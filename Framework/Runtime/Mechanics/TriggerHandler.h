@@ -94,6 +94,8 @@ private:
     std::vector<ColliderInfo> _colliderInfo;
 };
 
+namespace TriggerHandlerExtentions {
+
 /// Whether any of the handlers that still exist has accepted this occupant.
 template <class Handlers>
 bool HasEnteredAny(const Handlers& handlers, const Ref<BaseInteractable>& item, const Ref<Interactor>& hand,
@@ -102,4 +104,5 @@ bool HasEnteredAny(const Handlers& handlers, const Ref<BaseInteractable>& item, 
         handlers, [&](const auto& handler) { return handler && handler->HasEntered(item, hand, collider); });
 }
 
+}  // namespace TriggerHandlerExtentions
 }  // namespace tavik

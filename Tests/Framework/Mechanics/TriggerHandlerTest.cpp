@@ -65,6 +65,9 @@ TEST(TriggerHandler, AnItemWithTwoCollidersEntersOnceAndLeavesWhenBothHaveLeft) 
     EXPECT_THAT(bin->Data()[0].Colliders, SizeIs(1));
     EXPECT_THAT(exited, IsEmpty());
     EXPECT_TRUE(bin->HasEntered(world.Bracket(), {}));
+    const std::vector<Ref<TriggerHandler>> handlers{world.Top(), bin};
+    EXPECT_TRUE(TriggerHandlerExtentions::HasEnteredAny(handlers, world.Bracket(), {}));
+    EXPECT_FALSE(TriggerHandlerExtentions::HasEnteredAny(std::vector{handlers[0]}, world.Bracket(), {}));
     EXPECT_FALSE(bin->HasEntered({}, {}, world.At<Collider>("Right")));
 
     world.Place({0, 0.86f, 0});
