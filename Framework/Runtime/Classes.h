@@ -12,6 +12,7 @@ void RegisterMechanics(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);
+void RegisterEffectsSample(Registry& registry);
 void RegisterMechanicsSample(Registry& registry);
 
 }  // namespace tavik
