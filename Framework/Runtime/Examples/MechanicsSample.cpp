@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Registry.h"
 #include "Framework/Runtime/Classes.h"
+#include "Framework/Runtime/Feedback/AudioManager.h"
 #include "Framework/Runtime/Mechanics/HammerAndNail.h"
 #include "Framework/Runtime/Mechanics/Joysticks.h"
 #include "Framework/Runtime/Mechanics/PumpingHandlers.h"
@@ -25,7 +26,25 @@ public:
     FIELD(Ref<ObjectHighlighter>, StickHighlighter);
     FIELD(Ref<ObjectHighlighter>, NailHighlighter);
     FIELD(Ref<ObjectHighlighter>, HammerHighlighter);
+    FIELD(Ref<AudioManager>, Voice);
+    FIELD(Asset<const AudioClip>, TurnWheel);
+    FIELD(Asset<const AudioClip>, WorkPlunger);
+    FIELD(Asset<const AudioClip>, PushStick);
+    FIELD(Asset<const AudioClip>, SetNail);
+    FIELD(Asset<const AudioClip>, DriveNail);
+    FIELD(Asset<const AudioClip>, TidyToolbox);
+    FIELD(Asset<const AudioClip>, WellDone);
 };
+
+/// Says what to do next; the trainee may start at once.
+void Say(MechanicsSim& sim, const Asset<const AudioClip>& clip) {
+    sim.Voice->PlayAudio(clip);
+}
+
+/// A chime for a finished task.
+void Done(MechanicsSim& sim) {
+    sim.Voice->PlaySFXAudio(sim.Voice->sfxChime);
+}
 
 /// Pulses one thing until `done` is raised.
 Routine PulseUntil(OwnerRef owner, Ref<ObjectHighlighter> highlighter, Event<>& done) {
@@ -38,12 +57,16 @@ class Pumps : public StepScript<MechanicsSim> {
     SUB_STEPS(TurnTheWheel, WorkThePlunger);
 
     Routine TurnTheWheel() {
+        Say(*sim, sim->TurnWheel);
         co_await PulseUntil(this, sim->PumpWheelHighlighter, sim->PumpWheel->OnRequiredPumpsCompleted);
         CompleteInternalStep();
     }
 
     Routine WorkThePlunger() {
+        Done(*sim);
+        Say(*sim, sim->WorkPlunger);
         co_await PulseUntil(this, sim->PlungerHighlighter, sim->Plunger->OnRequiredPumpsCompleted);
+        Done(*sim);
         CompleteInternalStep();
     }
 };
@@ -52,9 +75,11 @@ class Controls : public StepScript<MechanicsSim> {
     SUB_STEPS(PushTheStickForward);
 
     Routine PushTheStickForward() {
+        Say(*sim, sim->PushStick);
         sim->StickHighlighter->StartPulse();
         co_await Until(this, [this] { return sim->Stick->VerticalAxis >= 1; });
         sim->StickHighlighter->StopPulse();
+        Done(*sim);
         CompleteInternalStep();
     }
 };
@@ -63,12 +88,15 @@ class Joinery : public StepScript<MechanicsSim> {
     SUB_STEPS(SetTheNail, DriveTheNail);
 
     Routine SetTheNail() {
+        Say(*sim, sim->SetNail);
         co_await PulseUntil(this, sim->NailHighlighter, sim->Nail->OnReady);
         CompleteInternalStep();
     }
 
     Routine DriveTheNail() {
+        Say(*sim, sim->DriveNail);
         co_await PulseUntil(this, sim->HammerHighlighter, sim->Nail->OnFinish);
+        Done(*sim);
         CompleteInternalStep();
     }
 };
@@ -77,10 +105,12 @@ class TidyUp : public StepScript<MechanicsSim> {
     SUB_STEPS(PutTheToolboxOnTheTable);
 
     Routine PutTheToolboxOnTheTable() {
+        Say(*sim, sim->TidyToolbox);
         sim->TablePlace->ShowRenderers(true);
         while ((co_await sim->TablePlace->EnteredEvent).Item != sim->Toolbox) {
         }
         sim->TablePlace->StopPulse();
+        Say(*sim, sim->WellDone);
         CompleteInternalStep();
     }
 };
