@@ -26,7 +26,6 @@ public:
     FIELD(Ref<ObjectHighlighter>, StickHighlighter);
     FIELD(Ref<ObjectHighlighter>, NailHighlighter);
     FIELD(Ref<ObjectHighlighter>, HammerHighlighter);
-    FIELD(Ref<AudioManager>, Voice);
     FIELD(Asset<const AudioClip>, TurnWheel);
     FIELD(Asset<const AudioClip>, WorkPlunger);
     FIELD(Asset<const AudioClip>, PushStick);
@@ -38,12 +37,12 @@ public:
 
 /// Says what to do next; the trainee may start at once.
 void Say(MechanicsSim& sim, const Asset<const AudioClip>& clip) {
-    sim.Voice->PlayAudio(clip);
+    sim.audioManager->PlayAudio(clip);
 }
 
 /// A chime for a finished task.
 void Done(MechanicsSim& sim) {
-    sim.Voice->PlaySFXAudio(sim.Voice->sfxChime);
+    sim.audioManager->PlaySFXAudio(sim.audioManager->sfxChime);
 }
 
 /// Pulses one thing until `done` is raised.
