@@ -25,11 +25,13 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterVisualFeedback(*all);
     RegisterAudioFeedback(*all);
     RegisterPlayer(*all);
+    RegisterMechanics(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
     RegisterNarratorSample(*all);
     RegisterEffectsSample(*all);
+    RegisterMechanicsSample(*all);
     return all;
 }
 
