@@ -40,6 +40,18 @@ struct Dirt : Component {
     }
 };
 
+/// Rings each time the mallet comes down on it.
+struct Gong : Component {
+    EVENT(Rung);
+    int rings = 0;
+
+    void OnTriggerEnter(Collider& other) override {
+        if (other.GetObject().tag != "Mallet") return;
+        ++rings;
+        Rung();
+    }
+};
+
 class BenchSim : public SimScript {
 public:
     FIELD(Ref<Interactable>, Bolt);
@@ -52,6 +64,7 @@ public:
     FIELD(Ref<Dirt>, Smudge);
     FIELD(Ref<Interactable>, Cloth);
     FIELD(Ref<Object>, Bin);
+    FIELD(Ref<Gong>, Bell);
 };
 
 class TakeBolt : public StepScript<BenchSim> {
@@ -98,10 +111,26 @@ class Tidy : public StepScript<BenchSim> {
 };
 
 class Fetch : public StepScript<BenchSim> {
-    SUB_STEPS(GrabCrate);
+    SUB_STEPS(GrabCrate, RingThrice);
 
     void GrabCrate() {
         sim->Crate->Grabbed.Once(this, [this] { CompleteInternalStep(); });
+    }
+    void RingThrice() { sim->Bell->Rung.Add(this, &Fetch::OnRung); }
+    void OnRung() {
+        if (sim->Bell->rings < 3) return;
+        sim->Bell->Rung.Remove(this, &Fetch::OnRung);
+        CompleteInternalStep();
+    }
+};
+
+/// Ends by itself, so that the module's last sub-step with actions is not its very last.
+class WellDone : public StepScript<BenchSim> {
+    SUB_STEPS(Thanks);
+
+    Routine Thanks() {
+        co_await Wait(1s);
+        CompleteInternalStep();
     }
 };
 
@@ -149,12 +178,15 @@ constexpr auto kWorkshop = R"(
 - {id: Board, at: [0, 1.5, 6], BoxCollider: {size: [1, 0.6, 0.05]}}
 - {id: Table, at: [3, 0.95, 3], BoxCollider: {size: [0.4, 0.04, 0.4]}}
 - {id: Crate, at: [3, 1.02, 3], BoxCollider: {size: [0.1, 0.1, 0.1]}, Rigidbody: ~, Interactable: ~}
+- {id: Mallet, tag: Mallet, at: [2.88, 1.03, 2.88], BoxCollider: {size: [0.2, 0.1, 0.1]}, Rigidbody: ~,
+   Interactable: ~}
+- {id: Bell, at: [3.1, 1.0, 2.9], BoxCollider: {isTrigger: true, size: [0.1, 0.1, 0.1]}, Gong: ~}
 - {id: Smudge, at: [-0.05, 0.98, 0.5], BoxCollider: {isTrigger: true, size: [0.3, 0.02, 0.2]}, Dirt: ~}
 - {id: Cloth, tag: Cloth, at: [0.2, 0.99, 0.42], BoxCollider: {size: [0.08, 0.02, 0.08]}, Rigidbody: ~,
    Interactable: ~}
 - {id: Bin, at: [0.35, 0.9, 0.15]}
 - {id: Voice, AudioSource: {clip: intro}}
-- {id: Workbench, BenchSim: ~, StepManager: {_steps: [TakeBolt, UseControls, Tidy, Fetch]}}
+- {id: Workbench, BenchSim: ~, StepManager: {_steps: [TakeBolt, UseControls, Tidy, Fetch, WellDone]}}
 )";
 
 constexpr auto kWalkthrough = R"(
@@ -170,6 +202,7 @@ Tidy:
   1: [{carry: Cloth, to: Bin}, {release: Cloth}]
 Fetch:
   0: [{grab: Crate}]
+  1: [{strike: Bell, with: Mallet, times: 3}]
 )";
 
 /// The workshop as a module of its own, with its walkthrough; a test changes what it needs.
@@ -178,7 +211,9 @@ struct Workshop : TestSurroundings {
     std::string scene = kWorkshop;
     std::string walkthrough = kWalkthrough;
 
-    Workshop() { classes->Add<PushButton, Dirt, BenchSim, TakeBolt, UseControls, Tidy, Fetch>(); }
+    Workshop() {
+        classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone>();
+    }
 
     Report Play(PlayOptions options = {}) {
         folder.Write("catalogue.yaml", R"(
@@ -204,7 +239,7 @@ TEST(Playthrough, GrabsPlacesPressesSelectsTurnsAndTeleportsToTheEnd) {
     Workshop workshop;
     const Report report = workshop.Play();
     EXPECT_EQ(report.failure, "");
-    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
+    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
     EXPECT_THAT(workshop.errors, IsEmpty());
 }
 
@@ -216,7 +251,7 @@ TEST(Playthrough, PlaysWithThePlayersOwnRig) {
                            "BenchSim: {Ray: \"@PlayerRig/RightStraightPointer\"}");
     const Report report = workshop.Play();
     EXPECT_EQ(report.failure, "");
-    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
+    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
 }
 
 TEST(Playthrough, WalksWithTheStickWhereThereIsNoTeleporter) {
@@ -224,7 +259,7 @@ TEST(Playthrough, WalksWithTheStickWhereThereIsNoTeleporter) {
     walking.rig = kRig;
     const Report walked = walking.Play();
     EXPECT_EQ(walked.failure, "");
-    EXPECT_THAT(Steps(walked), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
+    EXPECT_THAT(Steps(walked), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
     // Four metres at a walking pace take longer than a teleport.
     EXPECT_GT(walked.simSeconds, teleporting.Play().simSeconds + 1.5);
 }
@@ -277,7 +312,7 @@ TEST(Playthrough, HastyIsSoonerAndLeavingHalfWayStartsAgainAndFinishes) {
 
     const Report again = leaving.Play({.leaveAt = 3s});
     EXPECT_EQ(again.failure, "");
-    EXPECT_THAT(Steps(again), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 1"));
+    EXPECT_THAT(Steps(again), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
     EXPECT_GT(again.simSeconds, patient.simSeconds);
 }
 
@@ -298,14 +333,16 @@ TEST(Playthrough, TakesAPictureBeforeEveryActionAndAtTheEndOfEveryStep) {
     for (const auto& file : std::filesystem::directory_iterator{shots})
         names.push_back(file.path().filename());
     std::ranges::sort(names);
-    EXPECT_THAT(names,
-                ElementsAre("001-TakeBolt-0-grab_Bolt.png", "002-TakeBolt-1-place_Bolt_in_BoltSlot.png",
-                            "003-TakeBolt.png", "004-UseControls-0-press_Button.png",
-                            "005-UseControls-1-point_Board.png", "006-UseControls-1-select_Board.png",
-                            "007-UseControls-2-turn_Wheel_by_90.png", "008-UseControls.png",
-                            "009-Tidy-0-grab_Cloth.png", "010-Tidy-0-wipe_Smudge.png",
-                            "011-Tidy-1-carry_Cloth_to_Bin.png", "012-Tidy-1-release_Cloth.png",
-                            "013-Tidy.png", "014-Fetch-0-grab_Crate.png", "015-Fetch.png"));
+    EXPECT_THAT(
+        names,
+        ElementsAre("001-TakeBolt-0-grab_Bolt.png", "002-TakeBolt-1-place_Bolt_in_BoltSlot.png",
+                    "003-TakeBolt.png", "004-UseControls-0-press_Button.png",
+                    "005-UseControls-1-point_Board.png", "006-UseControls-1-select_Board.png",
+                    "007-UseControls-2-turn_Wheel_by_90.png", "008-UseControls.png",
+                    "009-Tidy-0-grab_Cloth.png", "010-Tidy-0-wipe_Smudge.png",
+                    "011-Tidy-1-carry_Cloth_to_Bin.png", "012-Tidy-1-release_Cloth.png", "013-Tidy.png",
+                    "014-Fetch-0-grab_Crate.png", "015-Fetch-1-strike_Bell_with_Mallet_3_times.png",
+                    "016-Fetch.png", "017-WellDone.png"));
     ASSERT_TRUE(report.drawing);
     EXPECT_GT(report.drawing->first, 0);
 }
@@ -338,7 +375,7 @@ TEST(Walkthroughs, OneForAStepThatNeverCameIsAFault) {
     Workshop workshop;
     workshop.walkthrough += "Missing:\n  0: [{grab: Bolt}]\n";
     EXPECT_THAT(workshop.Play().failure,
-                HasSubstr("workshop-walkthrough.yaml:15: step Missing, sub-step 0 never came"));
+                HasSubstr("workshop-walkthrough.yaml:16: step Missing, sub-step 0 never came"));
 }
 
 }  // namespace

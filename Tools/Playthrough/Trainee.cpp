@@ -160,6 +160,7 @@ void Trainee::Perform(const Action& action) {
     case Kind::Select: return Point(action.target, action.hand, true);
     case Kind::Turn: return Turn(action);
     case Kind::Wipe: return Wipe(action);
+    case Kind::Strike: return Strike(action);
     case Kind::Type:
         SeeOrFail(action.target);
         Fail(Format("{} has no keyboard in sight to type with", action.target));
@@ -180,7 +181,7 @@ void Trainee::SeeOrFail(const std::string& id) {
     Frame();
     if (!sight_.Blocker(id)) return;
     // Nearer, or from another side, it may come into view.
-    GetCloser(sight_.Find(id)->bounds.Center());
+    GetCloser(sight_.Find(id)->bounds.Center(), [&] { return !sight_.Blocker(id); });
     LookAt(sight_.Find(id)->bounds.Center());
     Frame();
     if (const auto blocker = sight_.Blocker(id)) Fail(Format("{} is hidden behind {}", id, *blocker));
@@ -198,7 +199,7 @@ bool Trainee::InReach(Hand hand, Vec3 point) const {
 
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     if (InReach(hand, point)) return;
-    GetCloser(point);
+    GetCloser(point, [&] { return InReach(hand, point); });
     if (!InReach(hand, point)) {
         Fail(Format("{} is out of reach, {} m from the shoulder", what,
                     Rounded(glm::distance(Shoulder(hand), point))));
@@ -212,25 +213,29 @@ void Trainee::LookAt(Vec3 point) {
     controls_.PutHead(sight_.Rig(), {head.position, LookRotation(direction)});
 }
 
-bool Trainee::GetCloser(Vec3 point) {
+bool Trainee::GetCloser(Vec3 point, const std::function<bool()>& near) {
     bool moved = false;
-    for (int leg = 0; leg < kTries; ++leg) {
-        const Vec3 head = sight_.Head().position;
-        const Vec3 across = Flat(point - head);
+    for (int leg = 0; leg < 2 * kTries && !near(); ++leg) {
+        const Pose head = sight_.Head();
+        const Vec3 across = Flat(point - head.position);
         const float distance = glm::length(across);
+        if (distance < 0.2f) break;
         // Where a person stands to work on it: a little short of it, on this side. A teleport lands
-        // further short, clear of what the target stands on, and the last steps are walked.
-        if (distance < 0.35f) break;
+        // further short, clear of what the target stands on, and the last steps are walked. Where a bench
+        // is in the way, a step to the side puts the target straight ahead.
         const auto spot = [&](float short_) {
-            return Flat(head) + across * ((distance - short_) / distance);
+            return Flat(head.position) + across * ((distance - short_) / distance);
         };
         LookAt(point);
         if (distance > 1.2f && Teleport(spot(0.7f))) {
             moved = true;
-        } else if (Slide(spot(0.3f))) {
+        } else if (distance > 0.35f && Slide(spot(0.3f))) {
             moved = true;
         } else {
-            break;
+            const Vec3 right = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
+            const float aside = glm::dot(across, right);
+            if (std::abs(aside) < 0.1f || !Slide(Flat(head.position) + right * aside)) break;
+            moved = true;
         }
     }
     return moved;
@@ -475,7 +480,9 @@ void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool sele
         if (!ray.on) controls_.Set(ray.activation, true);
         for (int attempt = 0; attempt < kTries && !sight_.PointsAt(ray, id); ++attempt) {
             const Vec3 target = sight_.Find(id)->bounds.Center();
-            if (glm::distance(sight_.HandPose(hand).position, target) > 8) GetCloser(target);
+            if (glm::distance(sight_.HandPose(hand).position, target) > 8) {
+                GetCloser(target, [&] { return glm::distance(sight_.HandPose(hand).position, target) < 6; });
+            }
             const Vec3 from = RestPose(hand).position + Vec3{0, 0.2f, 0};
             MoveHand(hand, from, LookRotation(target - from));
             Frame();
@@ -539,7 +546,9 @@ void Trainee::Turn(const Action& action) {
             if (!sight_.CanGrab(id)) Fail(Format("{} is locked: it cannot be taken hold of now", id));
             continue;
         }
-        const float change = goal - now.value;
+        // Against a stop a person pushes on a little, as the drive goes no further.
+        const float push = goal == low ? -0.05f * (high - low) : goal == high ? 0.05f * (high - low) : 0.0f;
+        const float change = goal + push - now.value;
         if (now.rotary) {
             const float degreesPerFrame = glm::degrees(step / radius);
             const int frames = std::max(1, static_cast<int>(std::ceil(std::abs(change) / degreesPerFrame)));
@@ -592,6 +601,30 @@ void Trainee::Wipe(const Action& action) {
         MoveHand(*hand, contact + along + into + grip);
     }
     if (!action.duration) Fail(Format("{} was wiped for {:.0f} s and did not come clean", id, limit.count()));
+}
+
+void Trainee::Strike(const Action& action) {
+    const std::string& id = action.target;
+    Grab(action.to, action.hand);
+    const std::optional<Hand> hand = sight_.HeldBy(action.to);
+    if (!hand) Fail(Format("there is nothing in hand to strike {} with", id));
+    SeeOrFail(id);
+    constexpr float kLift = 0.15f, kThrough = 0.02f;
+    for (int blow = 0; blow < action.times; ++blow) {
+        const Sight::Thing target = *sight_.Find(id);
+        const Vec3 top{target.bounds.Center().x, target.bounds.max.y, target.bounds.Center().z};
+        // What meets the target is the part of the tool nearest to it.
+        const Vec3 face = sight_.NearestPoint(action.to, top);
+        const Vec3 hand0 = sight_.HandPose(*hand).position;
+        const Vec3 above = hand0 + (top - face) + Vec3{0, kLift, 0};
+        Reach(*hand, above, id);
+        MoveHand(*hand, above);
+        // Down through the top at a swing's pace, a moment on what it hit, and back up.
+        MoveHand(*hand, above - Vec3{0, kLift + kThrough, 0});
+        Wait(0.05s);
+        MoveHand(*hand, above);
+        Wait(0.6s);
+    }
 }
 
 }  // namespace tavik

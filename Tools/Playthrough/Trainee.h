@@ -56,6 +56,7 @@ private:
     void Point(const std::string& id, std::optional<Hand> wanted, bool select);
     void Turn(const Action& action);
     void Wipe(const Action& action);
+    void Strike(const Action& action);
 
     /// Waits for the object to be shown, and goes nearer if it is hidden behind something.
     void SeeOrFail(const std::string& id);
@@ -63,8 +64,8 @@ private:
     void Reach(Hand hand, Vec3 point, const std::string& what);
     bool InReach(Hand hand, Vec3 point) const;
     Vec3 Shoulder(Hand hand) const;
-    /// Goes nearer to `point`, by teleport or by the stick. Returns whether it moved.
-    bool GetCloser(Vec3 point);
+    /// Goes nearer to `point`, by teleport or by the stick, until it is `near`. Returns whether it moved.
+    bool GetCloser(Vec3 point, const std::function<bool()>& near);
     bool Teleport(Vec3 spot);
     bool Slide(Vec3 spot);
     void LookAt(Vec3 point);

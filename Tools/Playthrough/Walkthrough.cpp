@@ -19,7 +19,7 @@ struct Verb {
     bool needsKey = false;
 };
 
-constexpr std::array<Verb, 12> kVerbs{{
+constexpr std::array<Verb, 13> kVerbs{{
     {"grab", Kind::Grab, {}},
     {"release", Kind::Release, {}},
     {"place", Kind::Place, {"in"}, true},
@@ -30,6 +30,7 @@ constexpr std::array<Verb, 12> kVerbs{{
     {"select", Kind::Select, {}},
     {"turn", Kind::Turn, {"to", "by"}, true},
     {"wipe", Kind::Wipe, {"for"}},
+    {"strike", Kind::Strike, {"with", "times"}},
     {"type", Kind::Type, {"into"}, true},
     {"wait", Kind::Wait, {}},
 }};
@@ -102,6 +103,12 @@ Action ReadAction(const Value& item) {
         action.byAngle = true;
     }
     if (const Value duration = item["for"]) action.duration = duration.As<Seconds>();
+    if (const Value with = item["with"]) action.to = with.Text();
+    if (verb->kind == Kind::Strike && action.to.empty()) main.Fail("'strike' needs with");
+    if (const Value times = item["times"]) {
+        action.times = times.As<int>();
+        if (action.times < 1) times.Fail("a strike is at least one blow");
+    }
     return action;
 }
 
@@ -117,6 +124,7 @@ std::string Action::Describe() const {
     if (kind == Kind::Carry)
         text += " to " + (point ? Format("[{}, {}, {}]", point->x, point->y, point->z) : to);
     if (kind == Kind::Turn && value) text += Format(byAngle ? " by {}" : " to {}", *value);
+    if (kind == Kind::Strike) text += (to.empty() ? "" : " with " + to) + Format(" {} times", times);
     return text;
 }
 

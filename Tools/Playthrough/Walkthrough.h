@@ -13,12 +13,26 @@ class Content;
 
 /// One thing that a trainee does. Targets are ids of the scene's objects.
 struct Action {
-    enum class Kind { Grab, Release, Place, Carry, Touch, Press, Point, Select, Turn, Wipe, Type, Wait };
+    enum class Kind {
+        Grab,
+        Release,
+        Place,
+        Carry,
+        Touch,
+        Press,
+        Point,
+        Select,
+        Turn,
+        Wipe,
+        Strike,
+        Type,
+        Wait
+    };
 
     Kind kind = Kind::Wait;
     /// What it acts on: a piece, a button, a drive, a surface, a field.
     std::string target;
-    /// Where: the zone of `place`, the object that `carry` goes to.
+    /// Where: the zone of `place`, the object that `carry` goes to; what `strike` strikes with.
     std::string to;
     /// The point that `carry` goes to, when it is not an object.
     std::optional<Vec3> point;
@@ -27,6 +41,8 @@ struct Action {
     bool byAngle = false;
     /// How long a `wait` or a `wipe` lasts; a `wipe` without it goes on until the surface is clean.
     std::optional<Seconds> duration;
+    /// How many blows a `strike` gives.
+    int times = 1;
     /// What `type` types.
     std::string text;
     /// The hand that the walkthrough asks for; otherwise the trainee chooses.
