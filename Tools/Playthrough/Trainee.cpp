@@ -26,6 +26,11 @@ Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
+/// Which sub-step of which visit to a step: the same step may come again after a restart.
+std::string KeyOf(const Sight::Progress& progress) {
+    return Format("{}/{}/{}", progress.stepsBegun, progress.step, progress.subStep);
+}
+
 std::string Where(const Sight::Progress& progress) {
     std::string text = Format("step {}, sub-step {}", progress.step, progress.subStep);
     if (!progress.subStepName.empty()) text += Format(" ({})", progress.subStepName);
@@ -83,7 +88,7 @@ void Trainee::Play() {
             Frame();
             continue;
         }
-        const std::string key = Format("{}/{}/{}", now.stepsBegun, now.step, now.subStep);
+        const std::string key = KeyOf(now);
         if (key != entered) {
             entered = key;
             enteredAt = doneAt = sight_.Time();
@@ -100,9 +105,7 @@ void Trainee::Play() {
                 const Seconds since = sight_.Time();
                 Wait(0.5s);
                 while (!sight_.IsQuiet() && sight_.Time() - since < kLongestNarration) Frame();
-                if (Format("{}/{}/{}", sight_.Now().stepsBegun, sight_.Now().step, sight_.Now().subStep) !=
-                    key)
-                    continue;
+                if (KeyOf(sight_.Now()) != key) continue;
             }
             for (const Action& action : *actions) {
                 action_ = &action;
