@@ -347,6 +347,15 @@ TEST(Playthrough, TakesAPictureBeforeEveryActionAndAtTheEndOfEveryStep) {
     EXPECT_GT(report.drawing->first, 0);
 }
 
+TEST(Walkthroughs, OneGivenInPlaceOfTheModulesOwnIsFollowed) {
+    Workshop workshop;
+    const std::string other =
+        workshop.folder.Write("elsewhere.yaml", "TakeBolt:\n  0: [{type: '42', into: Board}]\n");
+    const Report report = workshop.Play({.walkthrough = other});
+    EXPECT_THAT(report.failure, HasSubstr("step TakeBolt, sub-step 0 (GrabBolt), type \"42\" into Board"));
+    EXPECT_THAT(report.failure, HasSubstr("no keyboard in sight"));
+}
+
 TEST(Walkthroughs, AFaultyOneIsAContentErrorAtItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"TakeBolt:\n  0: [{grab: Bolt, in: BoltSlot}]\n",
