@@ -21,9 +21,11 @@ std::shared_ptr<Registry> AllClasses() {
 
     RegisterSteps(*all);
     RegisterVisualFeedback(*all);
+    RegisterSync(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
+    RegisterPCBuilder(*all);
     return all;
 }
 

@@ -7,6 +7,8 @@ class Registry;
 // Each folder tells scene files about its classes in one function.
 void RegisterSteps(Registry& registry);
 void RegisterVisualFeedback(Registry& registry);
+void RegisterSync(Registry& registry);
+void RegisterPCBuilder(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 
