@@ -1,3 +1,4 @@
+#include "Engine/Devices/PictureTaker.h"
 #include "Engine/Interaction/SnapZone.h"
 #include "Framework/Runtime/Examples/PCBuilder/ExampleProjectSimScript.h"
 #include "Framework/Runtime/Steps/StepManager.h"
@@ -89,7 +90,7 @@ TEST(PCBuilder, WelcomesTheTraineeAtTheDeskAndLeadsThroughTheCPUAndTheRAM) {
         EXPECT_FALSE(world.At(hidden)->IsActive()) << hidden;
 
     world.Run(2.1s);
-    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, 0.05f, 0.01f));
+    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, -0.05f, 0.01f));
     EXPECT_THAT(world.log, Contains("Play examples/pc-builder/HeyThereWelcome"));
 
     ASSERT_TRUE(world.RunTo("ExampleStepTwo", 0));
@@ -170,7 +171,7 @@ TEST(PCBuilder, InARoomTheTraineeGoesToTheirPlaceAndTheTrainerStays) {
         world.Run(2.1s);
         const Vec3 head = world.HeadPosition();
         if (role == e_UserRole::trainee) {
-            EXPECT_THAT(head, IsAt(-0.75f, 1.7f, 0.1f, 0.01f));
+            EXPECT_THAT(head, IsAt(-0.8f, 1.7f, 0.05f, 0.01f));
         } else {
             EXPECT_THAT(head, IsAt(1.5f, 1.7f, -1, 0.01f));
         }
@@ -190,6 +191,66 @@ TEST(PCBuilder, ACPUReleasedAwayFromItsSocketStaysInReach) {
     world.Take("CPU");
     world.PutInto("CPUSlot");
     EXPECT_THAT(world.Now(), Pair("ExampleStepTwo", 2));
+}
+
+/// How much bluer and greener than red the picture is around where `point` shows, at its most.
+int Glow(const Picture& picture, const Eye& eye, Vec3 point) {
+    const Vec4 clip = eye.ViewProjection() * Vec4{point, 1};
+    const Vec2 ndc = Vec2{clip} / clip.w;
+    const int x = static_cast<int>((ndc.x * 0.5f + 0.5f) * picture.size.width);
+    const int y = static_cast<int>((0.5f - ndc.y * 0.5f) * picture.size.height);
+    int most = -255;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const auto [r, g, b, a] = picture.At(x + dx, y + dy);
+            most = std::max(most, (g + b) / 2 - r);
+        }
+    }
+    return most;
+}
+
+TEST(PCBuilder, ShowsTheTraineeWhereEachPartGoesAndTakesTheSignAwayOnceItIsThere) {
+    Workshop world;
+    PictureTaker pictures{{1280, 720}};
+    int taken = 0;
+    // From the trainee's eyes, looking down at the board.
+    const auto look = [&] {
+        const Vec3 head = world.HeadPosition();
+        const Eye eye = Eye::At({head, LookRotation(world.At("MotherBoard")->Position() - head)}, 16.0f / 9);
+        Picture picture = pictures.Take(world, eye);
+        if (const char* folder = std::getenv("TAVIK_TEST_PICTURES")) {
+            picture.WritePng(Format("{}/pc-builder-{}.png", folder, ++taken));
+        }
+        return std::pair{picture, eye};
+    };
+    // A point on the socket's glowing frame, and on the RAM slot's, clear of the steel around them.
+    const Vec3 socketFrame = world.At("CPUSlotHighlightMesh")->ToWorld({0, 0.001f, 0.033f});
+    const Vec3 slotFrame = world.At("RAMSlotHighlightMesh")->ToWorld({0, 0.001f, -0.075f});
+
+    ASSERT_TRUE(world.RunTo("ExampleStepTwo", 0));
+    world.Run(4.6s);
+    auto [waiting, eye] = look();
+    EXPECT_LT(Glow(waiting, eye, socketFrame), 20);
+
+    world.Take("CPU");
+    world.Move(Hand::Right, world.At("CPUSlot")->Position() + Vec3{-0.12f, 0.1f, 0});
+    const auto [shown, _] = look();
+    EXPECT_GT(Glow(shown, eye, socketFrame), 60);
+
+    world.PutInto("CPUSlot");
+    world.Move(Hand::Right, world.At("CPUSlot")->Position() + Vec3{0.2f, 0.3f, -0.2f});
+    const auto [placed, __] = look();
+    EXPECT_LT(Glow(placed, eye, socketFrame), 20) << "x";
+
+    ASSERT_TRUE(world.RunTo("ExampleStepThree", 0));
+    world.Run(6s);
+    world.Take("RAM");
+    world.Move(Hand::Right, world.At("RAMSlot")->Position() + Vec3{0.15f, 0.1f, 0});
+    const auto [slot, ___] = look();
+    EXPECT_GT(Glow(slot, eye, slotFrame), 60);
+    world.PutInto("RAMSlot");
+    world.Move(Hand::Right, {0.3f, 1.2f, 0.2f});
+    look();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "Framework/Runtime/Sync/NetRigidbodyView.h"
 #include "Framework/Runtime/Sync/PointerEventSync.h"
 #include "Framework/Runtime/Sync/SnapZoneSync.h"
+#include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/Trainee.h"
 
@@ -259,6 +261,45 @@ TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds
     world.Grip(Hand::Right, 0);
     world.Grip(Hand::Right, 1);
     EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+}
+
+TEST(NetOwnershipTransfer, ALockThatNamesAnotherMemberThanItsSenderIsIgnored) {
+    SimulatedRelay relay{{.seed = 3}};
+    Users room;
+    room.advanceNetwork = [&](Seconds step) { relay.Advance(step); };
+    for (const char* name : {"Trainer", "Asha", "Ravi"}) {
+        User& user = room.Add(name);
+        user.Open(kBench);
+        user.Room().Connect({.userName = name, .connect = relay.Connector()});
+        ASSERT_TRUE(room.RunUntil([&] { return user.Room().IsConnected(); }));
+        if (room.all.size() == 1) {
+            user.Room().CreateRoom("AB12CD");
+        } else {
+            user.Room().JoinRoom("AB12CD");
+        }
+        ASSERT_TRUE(room.RunUntil([&] { return user.Room().InRoom(); }));
+    }
+    User& trainer = *room.all[0];
+    User& asha = *room.all[1];
+    const Ref<Interactable> piece = trainer.At<Interactable>("Piece");
+
+    // Asha claims to lock it for Ravi.
+    {
+        const World::Scope scope{asha};
+        asha.View("Piece")->Call("DisableGrab", NetworkView::Others, 3);
+    }
+    room.Run(0.5s);
+    EXPECT_TRUE(piece->IsEnabled());
+    EXPECT_THAT(trainer.log, Contains(HasSubstr("DisableGrab for member 3 came from member 2")));
+
+    // And for herself.
+    {
+        const World::Scope scope{asha};
+        asha.View("Piece")->Call("DisableGrab", NetworkView::Others, 2);
+    }
+    room.Run(0.5s);
+    EXPECT_FALSE(piece->IsEnabled());
+    EXPECT_FALSE(piece->isGrabEnabled);
 }
 
 TEST(NetRigidbodyView, StreamsTheKinematicFlagAlone) {
