@@ -1,6 +1,7 @@
 #include "App/AllClasses.h"
 
 #include "Engine/Animation/Classes.h"
+#include "Engine/Audio/Classes.h"
 #include "Engine/Interaction/Classes.h"
 #include "Engine/Physics/Classes.h"
 #include "Engine/Rooms/Classes.h"
@@ -14,6 +15,7 @@ std::shared_ptr<Registry> AllClasses() {
     auto all = std::make_shared<Registry>();
     RegisterVisuals(*all);
     RegisterAnimation(*all);
+    RegisterAudio(*all);
     RegisterPhysics(*all);
     RegisterInteraction(*all);
     RegisterRooms(*all);
@@ -21,10 +23,12 @@ std::shared_ptr<Registry> AllClasses() {
 
     RegisterSteps(*all);
     RegisterVisualFeedback(*all);
+    RegisterAudioFeedback(*all);
     RegisterSync(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
+    RegisterNarratorSample(*all);
     RegisterPCBuilder(*all);
     return all;
 }

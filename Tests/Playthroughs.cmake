@@ -7,3 +7,5 @@ endfunction()
 
 play(demo)
 play(template)
+play(narrator-sample)
+play(demo --shots shots/demo)

@@ -30,8 +30,15 @@ public:
     /// How far into the clip it is.
     Seconds Time() const;
     void SetTime(Seconds time);
-    /// Changes with every start, so that a device knows to start its voice again.
+    /// Changes with every start, and with every jump in time (a seek, a resume, a change of pitch), so that
+    /// a device knows to start its voice again at `Time`.
     unsigned StartCount() const { return starts_; }
+    /// Whether it has been started and not stopped, even if paused or at its end this very frame.
+    bool IsStarted() const { return playing_; }
+    bool IsPaused() const { return paused_; }
+
+    /// The sources of the current world that are live, for whatever makes them heard.
+    static std::vector<Ref<AudioSource>> AllLive();
 
     /// When a clip that does not loop has played to its end.
     Event<> Finished;
@@ -46,6 +53,11 @@ private:
     Seconds startedAt_{0};
     Seconds pausedAt_{0};
     unsigned starts_ = 0;
+    /// Time runs at the pitch it was started with until a frame notices that it has changed.
+    float runningPitch_ = 1.0f;
+
+    Seconds Position() const;
+    void Rebase(Seconds position);
 };
 
 }  // namespace tavik

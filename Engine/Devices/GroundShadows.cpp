@@ -1,6 +1,7 @@
 #include "Engine/Devices/GroundShadows.h"
 
 #include <algorithm>
+#include <glm/vector_relational.hpp>
 
 namespace tavik {
 namespace {
@@ -8,33 +9,53 @@ namespace {
 // How far above a surface an object still throws a patch onto it, in metres.
 constexpr float kReach = 2.5f;
 constexpr float kDarkest = 0.6f;
-// Lets an object that rests on a surface, or sinks into it a little, still find it below.
-constexpr float kTolerance = 0.02f;
+// A part inside something no larger than this (a bolt in a flange, a nut in a table top) throws no patch of
+// its own: the thing around it does.
+constexpr float kLargestHolder = 2.5f;
+
+bool Contains(const Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThanEqual(point, box.min)) && glm::all(glm::lessThanEqual(point, box.max));
+}
+
+float Volume(const Bounds& box) {
+    const Vec3 size = box.Size();
+    return size.x * size.y * size.z;
+}
+
+bool IsPartOfAnother(const Solid& solid, const std::vector<Solid>& solids) {
+    const Vec3 middle = solid.bounds.Center();
+    return std::ranges::any_of(solids, [&](const Solid& other) {
+        const Vec3 size = other.bounds.Size();
+        return &other != &solid && Contains(other.bounds, middle) &&
+               Volume(other.bounds) > Volume(solid.bounds) &&
+               std::max({size.x, size.y, size.z}) <= kLargestHolder;
+    });
+}
 
 }  // namespace
 
 std::vector<ShadowDisc> GroundShadows(const std::vector<Solid>& solids) {
     std::vector<ShadowDisc> discs;
     for (const Solid& solid : solids) {
-        if (!solid.castsShadow) continue;
+        if (!solid.castsShadow || IsPartOfAnother(solid, solids)) continue;
         const Bounds& caster = solid.bounds;
         const Vec3 middle = caster.Center();
-        const float bottom = caster.min.y;
+        // What it stands on is below its middle, though it may sink into it a little.
         float floor = -1e30f;
         for (const Solid& other : solids) {
             const Bounds& receiver = other.bounds;
-            if (&other == &solid || receiver.max.y > bottom + kTolerance) continue;
+            if (&other == &solid || receiver.max.y > middle.y) continue;
             if (middle.x < receiver.min.x || middle.x > receiver.max.x || middle.z < receiver.min.z ||
                 middle.z > receiver.max.z) {
                 continue;
             }
             floor = std::max(floor, receiver.max.y);
         }
-        const float height = std::max(bottom - floor, 0.0f);
+        const float height = std::max(caster.min.y - floor, 0.0f);
         if (height > kReach) continue;
         const Vec2 half = Vec2{caster.Size().x, caster.Size().z} * 0.5f;
         discs.push_back({.center = {middle.x, floor, middle.z},
-                         .halfSize = half * 1.2f + height * 0.15f,
+                         .halfSize = half * 1.5f + 0.05f + height * 0.2f,
                          .darkness = kDarkest * (1 - height / kReach)});
     }
     return discs;

@@ -17,6 +17,11 @@ public:
     /// What the last picture cost.
     const DrawStats& Stats() const { return renderer_.Stats().front(); }
     Size GetSize() const { return size_; }
+    /// For drawing several eyes at once.
+    Renderer& GetRenderer() {
+        context_.MakeCurrent();
+        return renderer_;
+    }
 
 private:
     OffscreenContext context_;

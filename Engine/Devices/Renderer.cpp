@@ -3,10 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <unordered_map>
+#include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Devices/Frustum.h"
 #include "Engine/Devices/Gl/Framebuffer.h"
 #include "Engine/Devices/Gl/Meshes.h"
@@ -17,11 +21,18 @@
 #include "Engine/Devices/MaterialLook.h"
 #include "Engine/Visuals/Camera.h"
 #include "Engine/Visuals/Light.h"
+#include "Engine/Visuals/ParticleSystem.h"
 
 namespace tavik {
 namespace {
 
 using glm::mat3;
+
+std::string Hex(unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04x", value);
+    return text;
+}
 
 /// Per instance: the model matrix, then the matrix for normals.
 constexpr int kInstanceFloats = 16 + 9;
@@ -54,6 +65,15 @@ struct SceneLight {
     float range = 0;
 };
 
+/// A particle system's quads, which turn to face each eye.
+struct Particles {
+    Ref<ParticleSystem> system;
+    const MaterialLook* look = nullptr;
+    Bounds bounds;
+    int queue = 0;
+    size_t order = 0;
+};
+
 /// What the world shows, gathered once for all the views of a frame.
 struct Scene {
     std::vector<Placement> placements;
@@ -64,11 +84,17 @@ struct Scene {
     Vec3 skyAmbient{0}, groundAmbient{0}, horizon{0}, zenith{0};
     Vec4 fog{0};
     std::vector<std::pair<Asset<Texture>, Ref<Camera>>> targets;
+    std::vector<Particles> particles;
 };
 
+/// Something to draw in one view: a surface, or a particle system's quads.
 struct Item {
     const Surface* surface;
     float distance;
+    const Particles* particles = nullptr;
+
+    int Queue() const { return particles ? particles->queue : surface->queue; }
+    size_t Order() const { return particles ? particles->order : surface->order; }
 };
 
 }  // namespace
@@ -84,19 +110,29 @@ struct Renderer::Impl {
     std::unordered_map<const Texture*, std::unique_ptr<gl::Framebuffer>> targets;
     std::vector<DrawStats> stats;
     std::set<std::string, std::less<>> warned;
-    GLuint emptyArray = 0, instances = 0, shadowArray = 0, shadowBuffer = 0;
+    GLuint emptyArray = 0, instances = 0, shadowArray = 0, shadowBuffer = 0, particleArray = 0,
+           particleBuffer = 0;
     GLuint readTexture = 0, readFramebuffer = 0;
     Size readSize;
     Scene scene;
+    bool reportedError = false;
+    /// Without a material of their own, particles are soft white discs tinted by their colour.
+    const Asset<Material> softParticles = Material::Make(Shading::Transparent, {});
+    /// What a scene without an `Environment` looks like.
+    const Environment noEnvironment;
 
     Impl();
     ~Impl();
     void Gather(World& world);
     DrawStats DrawView(const Eye& eye, gl::Framebuffer& target, Size size, GLuint texture);
+    /// While a camera draws into a texture: its picture is drawn upside down, so that its top row is where v
+    /// is 0, like that of any texture.
+    bool upsideDown = false;
     void SetView(const Eye& eye);
-    void DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats& stats);
+    void DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye& eye, DrawStats& stats);
     void Use(const MaterialLook& look);
     void DrawShadows(const Eye& eye, DrawStats& stats);
+    void DrawParticles(const Particles& particles, const Eye& eye, DrawStats& stats);
     void DrawSky(const Eye& eye, DrawStats& stats);
 };
 
@@ -112,6 +148,15 @@ Renderer::Impl::Impl() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<void*>(3 * sizeof(float)));
+    glGenVertexArrays(1, &particleArray);
+    glGenBuffers(1, &particleBuffer);
+    glBindVertexArray(particleArray);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    for (const auto& [index, size, offset] : {std::tuple{0, 3, 0}, {1, 3, 3}, {2, 2, 6}, {3, 4, 8}}) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
+                              reinterpret_cast<void*>(offset * sizeof(float)));
+    }
     glBindVertexArray(0);
     // A mesh without colours is white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
@@ -129,6 +174,8 @@ Renderer::Impl::~Impl() {
     glDeleteVertexArrays(1, &shadowArray);
     glDeleteBuffers(1, &instances);
     glDeleteBuffers(1, &shadowBuffer);
+    glDeleteVertexArrays(1, &particleArray);
+    glDeleteBuffers(1, &particleBuffer);
     glDeleteFramebuffers(1, &readFramebuffer);
     glDeleteTextures(1, &readTexture);
 }
@@ -200,8 +247,7 @@ void Renderer::Impl::Gather(World& world) {
     const auto live =
         std::ranges::find_if(environments.rbegin(), environments.rend(),
                              [](const Ref<Environment>& environment) { return environment->IsLive(); });
-    static const Environment kNone;
-    const Environment& environment = live == environments.rend() ? kNone : **live;
+    const Environment& environment = live == environments.rend() ? noEnvironment : **live;
     scene.skyAmbient = LinearColor(environment.skyAmbient);
     scene.groundAmbient = LinearColor(environment.groundAmbient);
     scene.horizon = LinearColor(environment.horizon);
@@ -210,6 +256,23 @@ void Renderer::Impl::Gather(World& world) {
 
     for (const Ref<Camera>& camera : world.FindAll<Camera>()) {
         if (camera->IsLive() && camera->target) scene.targets.emplace_back(camera->target, camera);
+    }
+
+    for (const Ref<ParticleSystem>& system : world.FindAll<ParticleSystem>()) {
+        if (!system->IsLive() || system->Particles().empty()) continue;
+        const Asset<Material> material = system->material ? system->material : softParticles;
+        // Their normals are made up, so they take no light: each shows its own colour.
+        MaterialLook& look = scene.looks.emplace_back(MaterialLook::Of(*material, warned));
+        if (look.mode == gl::kLit) look.mode = gl::kUnlit;
+        if (look.pass == Pass::Opaque) look.pass = Pass::Blended;
+        if (look.pass == Pass::Hidden) continue;
+        Bounds bounds = Bounds::Empty();
+        for (const ParticleSystem::Particle& particle : system->Particles()) {
+            bounds.Include(particle.position - Vec3{particle.size});
+            bounds.Include(particle.position + Vec3{particle.size});
+        }
+        scene.particles.push_back(
+            {system, &look, bounds, material->renderQueue, scene.surfaces.size() + scene.particles.size()});
     }
 }
 
@@ -277,29 +340,29 @@ void Renderer::Impl::Use(const MaterialLook& look) {
     }
 }
 
-void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats& stats) {
+void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye& eye, DrawStats& stats) {
     if (items.empty()) return;
     const auto key = [](const Item& item) {
-        const Surface& s = *item.surface;
-        return std::tuple{s.queue, s.material, s.geometry, s.firstIndex};
+        const Surface* s = item.surface;
+        return s ? std::tuple{s->queue, s->material, s->geometry, s->firstIndex, s->indexCount}
+                 : std::tuple{item.Queue(), static_cast<const Material*>(nullptr),
+                              static_cast<const gl::Geometry*>(nullptr), 0u, 0u};
     };
     if (pass == Pass::Opaque) {
         std::ranges::sort(items, {}, key);
     } else if (pass == Pass::Blended) {
         std::ranges::sort(items, [](const Item& a, const Item& b) {
-            if (a.surface->queue != b.surface->queue) return a.surface->queue < b.surface->queue;
+            if (a.Queue() != b.Queue()) return a.Queue() < b.Queue();
             if (a.distance != b.distance) return a.distance > b.distance;
-            return a.surface->order < b.surface->order;
+            return a.Order() < b.Order();
         });
     } else {
-        std::ranges::sort(items, {}, [](const Item& item) {
-            return std::pair{item.surface->queue, item.surface->order};
-        });
+        std::ranges::sort(items, {}, [](const Item& item) { return std::pair{item.Queue(), item.Order()}; });
     }
 
     // Runs of the same group of the same mesh with the same material are drawn as one.
     struct Batch {
-        const Surface* surface;
+        const Item* item;
         bool mirrored;
         size_t first, count;
     };
@@ -307,12 +370,15 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats
     std::vector<float> data;
     data.reserve(items.size() * kInstanceFloats);
     for (const Item& item : items) {
-        const Surface& s = *item.surface;
-        const Placement& placement = scene.placements[s.placement];
-        if (batches.empty() || key(Item{batches.back().surface, 0}) != key(item) ||
-            batches.back().surface->indexCount != s.indexCount ||
-            batches.back().mirrored != placement.mirrored) {
-            batches.push_back({&s, placement.mirrored, data.size() / kInstanceFloats, 0});
+        if (item.particles) {
+            batches.push_back({&item, false, 0, 1});
+            continue;
+        }
+        const Placement& placement = scene.placements[item.surface->placement];
+        const Batch* last = batches.empty() ? nullptr : &batches.back();
+        if (!last || last->item->particles || key(*last->item) != key(item) ||
+            last->mirrored != placement.mirrored) {
+            batches.push_back({&item, placement.mirrored, data.size() / kInstanceFloats, 0});
         }
         ++batches.back().count;
         data.insert(data.end(), &placement.model[0][0], &placement.model[0][0] + 16);
@@ -324,9 +390,14 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats
 
     const MaterialLook* current = nullptr;
     for (const Batch& batch : batches) {
-        const Surface& s = *batch.surface;
+        if (batch.item->particles) {
+            DrawParticles(*batch.item->particles, eye, stats);
+            current = nullptr;
+            continue;
+        }
+        const Surface& s = *batch.item->surface;
         if (s.look != current) Use(*(current = s.look));
-        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(batch.mirrored != upsideDown ? GL_CCW : GL_CW);
         glBindVertexArray(s.geometry->vertexArray);
         constexpr GLsizei kStride = kInstanceFloats * sizeof(float);
         const size_t offset = batch.first * kStride;
@@ -349,6 +420,52 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, DrawStats
         stats.triangles += static_cast<int>(s.indexCount / 3 * batch.count);
     }
     glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawParticles(const Particles& particles, const Eye& eye, DrawStats& stats) {
+    const auto& all = particles.system->Particles();
+    std::vector<const ParticleSystem::Particle*> order;
+    for (const auto& particle : all) order.push_back(&particle);
+    std::ranges::sort(order, std::greater{}, [&](const ParticleSystem::Particle* particle) {
+        return glm::distance(particle->position, eye.position);
+    });
+    // The eye's own right and up, from the rows of its view.
+    const Vec3 right{eye.view[0][0], eye.view[1][0], eye.view[2][0]};
+    const Vec3 up{eye.view[0][1], eye.view[1][1], eye.view[2][1]};
+    const Vec3 facing = -glm::cross(right, up);
+    std::vector<float> vertices;
+    vertices.reserve(order.size() * 6 * 12);
+    for (const ParticleSystem::Particle* particle : order) {
+        const Vec3 color = LinearColor(particle->color);
+        const float half = particle->size / 2;
+        for (const Vec2 corner :
+             {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+            const Vec3 at = particle->position + (right * corner.x + up * corner.y) * half;
+            vertices.insert(vertices.end(),
+                            {at.x, at.y, at.z, facing.x, facing.y, facing.z, corner.x * 0.5f + 0.5f,
+                             corner.y * 0.5f + 0.5f, color.r, color.g, color.b, particle->color.a});
+        }
+    }
+    Use(*particles.look);
+    if (!particles.look->mainTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures.SoftDisc());
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(particleArray);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
+    // Placed in the world already: the instance's matrices are constant identities.
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
+    }
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttrib3f(8 + column, column == 0, column == 1, column == 2);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 12));
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(order.size() * 2);
 }
 
 void Renderer::Impl::DrawShadows(const Eye& eye, DrawStats& stats) {
@@ -422,16 +539,21 @@ DrawStats Renderer::Impl::DrawView(const Eye& eye, gl::Framebuffer& target, Size
         const Item item{&s, glm::distance(s.bounds.Center(), eye.position)};
         (pass == Pass::Opaque ? opaque : pass == Pass::Blended ? blended : overlay).push_back(item);
     }
+    for (const Particles& particles : scene.particles) {
+        if (!frustum.Sees(particles.bounds)) continue;
+        const Item item{nullptr, glm::distance(particles.bounds.Center(), eye.position), &particles};
+        (particles.look->pass == Pass::Overlay ? overlay : blended).push_back(item);
+    }
 
     SetView(eye);
-    DrawSurfaces(opaque, Pass::Opaque, stats);
+    DrawSurfaces(opaque, Pass::Opaque, eye, stats);
     DrawShadows(eye, stats);
     DrawSky(eye, stats);
     SetView(eye);
     glDepthFunc(GL_LESS);
-    DrawSurfaces(blended, Pass::Blended, stats);
+    DrawSurfaces(blended, Pass::Blended, eye, stats);
     glDisable(GL_DEPTH_TEST);
-    DrawSurfaces(overlay, Pass::Overlay, stats);
+    DrawSurfaces(overlay, Pass::Overlay, eye, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     target.Resolve();
@@ -452,8 +574,12 @@ void Renderer::Draw(World& world, std::span<const Eye> eyes, Size size) {
         const GLuint id = impl.textures.Target(texture, targetSize);
         auto& buffer = impl.targets[texture.Get()];
         if (!buffer) buffer = std::make_unique<gl::Framebuffer>();
+        Eye eye = Eye::Through(*camera, targetSize.Aspect());
+        eye.projection = glm::scale(Mat4{1}, Vec3{1, -1, 1}) * eye.projection;
         impl.textures.SetDrawing(texture.Get());
-        impl.DrawView(Eye::Through(*camera, targetSize.Aspect()), *buffer, targetSize, id);
+        impl.upsideDown = true;
+        impl.DrawView(eye, *buffer, targetSize, id);
+        impl.upsideDown = false;
         impl.textures.SetDrawing(nullptr);
     }
     std::erase_if(impl.targets, [&](const auto& entry) {
@@ -468,6 +594,10 @@ void Renderer::Draw(World& world, std::span<const Eye> eyes, Size size) {
 
     impl.meshes.Sweep();
     impl.textures.Sweep();
+    // A driver that refuses a call draws wrongly rather than failing: say so, once.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !std::exchange(impl.reportedError, true)) {
+        Log::Warning("The graphics driver reported error 0x{} while drawing", Hex(error));
+    }
 }
 
 void Renderer::Present(size_t eye, Size framebuffer) {

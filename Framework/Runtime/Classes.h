@@ -7,9 +7,11 @@ class Registry;
 // Each folder tells scene files about its classes in one function.
 void RegisterSteps(Registry& registry);
 void RegisterVisualFeedback(Registry& registry);
+void RegisterAudioFeedback(Registry& registry);
 void RegisterSync(Registry& registry);
 void RegisterPCBuilder(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
+void RegisterNarratorSample(Registry& registry);
 
 }  // namespace tavik

@@ -9,7 +9,8 @@ void AddFace(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Vec3 normal) {
     for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
         mesh.positions.push_back(center + right * corner.x + up * corner.y);
         mesh.normals.push_back(normal);
-        mesh.uvs.push_back(corner * 0.5f + 0.5f);
+        // A picture's top row is where v is 0.
+        mesh.uvs.push_back({corner.x * 0.5f + 0.5f, 0.5f - corner.y * 0.5f});
     }
     for (const uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + index);
 }
@@ -41,10 +42,7 @@ Ref<MeshRenderer> Show(Object& object, Asset<Mesh> mesh, Asset<Material> materia
     auto model = std::make_shared<Model>();
     model->mesh = std::move(mesh);
     model->materials = {std::move(material)};
-    return object.Add<MeshRenderer>([&](MeshRenderer& renderer) {
-        renderer.model = model;
-        renderer.OnRead(Value{});
-    });
+    return object.Add<MeshRenderer>([&](MeshRenderer& renderer) { renderer.SetModel(model); });
 }
 
 }  // namespace tavik

@@ -2,6 +2,7 @@
 
 #include "App/OpenModule.h"
 #include "Framework/Runtime/Steps/StepManager.h"
+#include "Tools/Playthrough/Shots.h"
 
 namespace tavik {
 namespace {
@@ -17,8 +18,10 @@ double MillisecondsOf(auto work) {
 
 }  // namespace
 
-Report Play(const std::string& module, WorldSettings settings) {
+Report Play(const std::string& module, WorldSettings settings, const PlayOptions& options) {
     Report report{.module = module};
+    std::optional<Shots> shots;
+    if (!options.shots.empty()) shots.emplace(options.shots);
     World world{std::move(settings)};
     const auto frame = [&] { world.Frame(kFrame); };
 
@@ -26,13 +29,27 @@ Report Play(const std::string& module, WorldSettings settings) {
     while (!load->done) report.loadMs += MillisecondsOf(frame);
     const Ref<StepManager> manager = world.Find<StepManager>();
 
+    // A step has ended when the next one has begun, or when the module has finished.
+    size_t stepsBegun = manager ? manager->Visits().size() : 0;
+    const auto afterFrame = [&] {
+        if (!shots || !manager) return;
+        const auto& visits = manager->Visits();
+        const bool finished = manager->IsFinished();
+        if (visits.size() == stepsBegun && !finished) return;
+        const size_t ended = finished ? visits.size() : visits.size() - 1;
+        if (ended > 0) shots->Take(world, visits[ended - 1].name);
+        stepsBegun = visits.size();
+    };
+
     const double playMs = MillisecondsOf([&] {
         while (manager && !manager->IsFinished() && world.Now() < kPatience) {
             report.frameMs.push_back(MillisecondsOf(frame));
+            afterFrame();
         }
     });
     report.simSeconds = world.Now().count();
     report.wallSeconds = (report.loadMs + playMs) / 1000;
+    if (shots) report.drawing = std::pair{shots->Most().drawCalls, shots->Most().triangles};
 
     if (!manager) {
         report.failure = "the module did not start";

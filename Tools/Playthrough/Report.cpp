@@ -29,14 +29,17 @@ std::string Report::Json() const {
         return sorted.empty() ? 0 : Rounded(sorted[static_cast<size_t>(share * (sorted.size() - 1))]);
     };
 
-    const Json line{
-        {"module", module},
-        {"finished", failure.empty()},
-        {"sim_s", Rounded(simSeconds)},
-        {"wall_s", Rounded(wallSeconds)},
-        {"load_ms", Rounded(loadMs)},
-        {"members", allMembers},
-        {"frame_ms", {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}}}};
+    Json line{{"module", module},
+              {"finished", failure.empty()},
+              {"sim_s", Rounded(simSeconds)},
+              {"wall_s", Rounded(wallSeconds)},
+              {"load_ms", Rounded(loadMs)},
+              {"members", allMembers},
+              {"frame_ms", {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}}}};
+    if (drawing) {
+        line["draw_calls"] = drawing->first;
+        line["triangles"] = drawing->second;
+    }
     return line.dump();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Report {
     std::vector<Member> members;
     /// The duration of every frame of every member, without drawing.
     std::vector<double> frameMs;
+    /// With pictures: the most draw calls and triangles of one eye.
+    std::optional<std::pair<int, int>> drawing;
 
     /// The one line that scripts read.
     std::string Json() const;

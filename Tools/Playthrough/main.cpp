@@ -13,12 +13,15 @@ int main(int argc, char** argv) {
     bool list = false;
     bool verbose = false;
     unsigned seed = 1;
+    PlayOptions play;
 
     CLI::App options{"Plays a module to its end with an automatic trainee.", "playthrough"};
     options.add_option("ID", module, "The module");
     options.add_flag("--list", list, "Print the modules, one ID a line");
     options.add_option("--seed", seed, "The seed of all that is random");
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
+    options.add_option("--shots", play.shots,
+                       "Write a PNG from the viewer's eye at the end of every step here");
     options.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     return RunProgram(options, argc, argv, [&] {
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
         }
         if (module.empty()) throw std::invalid_argument{"name a module: --list shows them"};
 
-        const Report report = Play(module, settings);
+        const Report report = Play(module, settings, play);
         if (!report.failure.empty()) std::cerr << "playthrough: " << report.failure << '\n';
         std::cout << report.Json() << '\n';
         return report.failure.empty() ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "Engine/Devices/Gl/Meshes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 

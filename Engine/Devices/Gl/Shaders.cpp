@@ -74,7 +74,7 @@ vec3 Lit(vec3 base) {
     float shininess = exp2(u_smoothness * 10.0 + 1.0);
     vec3 r = reflect(-v, n);
     vec3 color = diffuse * mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5) +
-                 specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * u_smoothness;
+                 specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * (0.25 + 0.75 * u_smoothness);
     for (int i = 0; i < u_lightCount; ++i) {
         vec3 l = -u_lightDirection[i].xyz;
         float reach = 1.0;
@@ -165,7 +165,7 @@ layout(location = 0) out vec4 o_color;
 
 void main() {
     float r = length(v_disc.xy);
-    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * (1.0 - smoothstep(0.35, 1.0, r)));
+    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * (1.0 - smoothstep(0.25, 1.0, r)));
 }
 )";
 

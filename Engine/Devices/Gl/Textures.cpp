@@ -1,6 +1,8 @@
 #include "Engine/Devices/Gl/Textures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 
@@ -82,13 +84,7 @@ GLuint Textures::For(const Asset<Texture>& texture) {
         entry->id = Plain(255, 255, 255, 255);
         return entry->id;
     }
-    // Rows go bottom first, so that v runs upwards.
-    std::vector<uint8_t> flipped(texture->Pixels().size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(texture->Pixels().data() + (height - 1 - y) * row, row, flipped.data() + y * row);
-    }
-    entry->id = Make(width, height, flipped.data(), texture->srgb, texture->repeat, true);
+    entry->id = Make(width, height, texture->Pixels().data(), texture->srgb, texture->repeat, true);
     return entry->id;
 }
 

@@ -11,7 +11,7 @@
 namespace tavik::gl {
 
 /// Keeps each texture on the graphics card while it lives, and takes its pixels again when they have changed.
-/// A texture's first row is the top of the picture, where v is 1.
+/// A texture's first row, the top of its picture, is where v is 0, as in glTF.
 class Textures {
 public:
     Textures();

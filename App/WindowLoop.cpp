@@ -1,0 +1,53 @@
+#include "App/WindowLoop.h"
+
+#include "App/FreeLook.h"
+#include "Engine/Devices/Renderer.h"
+#include "Engine/Devices/Sound/Speakers.h"
+#include "Engine/Devices/Video/VideoDecoder.h"
+#include "Engine/Interaction/DeveloperKeys.h"
+
+namespace tavik {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A stall (a breakpoint, a slow load) is not passed on as one long frame.
+constexpr Seconds kLongestFrame = 100ms;
+
+void Feed(DeveloperKeys& keys, const WindowInput& input) {
+    for (const std::string& key : input.pressed) keys.Press(key);
+    for (const std::string& key : input.released) keys.Release(key);
+}
+
+}  // namespace
+
+void RunInWindow(World& world, Window& window, bool developerKeys) {
+    Renderer renderer;
+    Speakers::Attach(world);
+    VideoDecoder::Attach(world);
+    FreeLook look;
+    DeveloperKeys& keys = world.Get<DeveloperKeys>();
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        const WindowInput input = window.Poll();
+        if (input.closed) return;
+        if (developerKeys) Feed(keys, input);
+
+        const Clock::time_point now = Clock::now();
+        const Seconds frame = std::min<Seconds>(now - last, kLongestFrame);
+        last = now;
+        world.Frame(frame);
+
+        // A minimised window has no pixels to draw.
+        const Size size = window.DrawableSize();
+        if (size.width > 0 && size.height > 0) {
+            const Eye eye = look.Update(world, window, input, frame, size.Aspect());
+            renderer.Draw(world, {&eye, 1}, size);
+            renderer.Present(0, size);
+        }
+        window.Present();
+        keys.EndFrame();
+    }
+}
+
+}  // namespace tavik

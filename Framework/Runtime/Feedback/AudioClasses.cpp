@@ -1,0 +1,15 @@
+#include "Engine/Core/Registry.h"
+#include "Framework/Runtime/Classes.h"
+#include "Framework/Runtime/Feedback/AudioManager.h"
+#include "Framework/Runtime/Feedback/SFXManager.h"
+#include "Framework/Runtime/Feedback/VOCleaner.h"
+#include "Framework/Runtime/Feedback/VoiceOverManager.h"
+
+namespace tavik {
+
+void RegisterAudioFeedback(Registry& registry) {
+    registry.Add<AudioManager, SFXManager, VoiceOverList, VoiceOverManager, VoiceOverAvatarScript,
+                 VoiceOverTester, ClipSet, VOCleaner>();
+}
+
+}  // namespace tavik

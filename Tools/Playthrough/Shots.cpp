@@ -1,0 +1,33 @@
+#include "Tools/Playthrough/Shots.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "Engine/Core/Text.h"
+
+namespace tavik {
+namespace {
+
+std::string FileName(const std::string& moment) {
+    std::string name;
+    for (const char c : moment) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
+    return name;
+}
+
+}  // namespace
+
+Shots::Shots(std::string folder) : folder_{std::move(folder)} {
+    std::filesystem::create_directories(folder_);
+}
+
+void Shots::Take(World& world, const std::string& moment) {
+    const Picture picture = pictures_.Take(world);
+    std::string number = std::to_string(++taken_);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    picture.WritePng(Format("{}/{}-{}.png", folder_, number, FileName(moment)));
+    const DrawStats& stats = pictures_.Stats();
+    most_.drawCalls = std::max(most_.drawCalls, stats.drawCalls);
+    most_.triangles = std::max(most_.triangles, stats.triangles);
+}
+
+}  // namespace tavik
