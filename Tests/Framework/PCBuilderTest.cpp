@@ -91,7 +91,9 @@ TEST(PCBuilder, WelcomesTheTraineeAtTheDeskAndLeadsThroughTheCPUAndTheRAM) {
 
     world.Run(2.1s);
     EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, -0.05f, 0.01f));
-    EXPECT_THAT(world.log, Contains("Play examples/pc-builder/HeyThereWelcome"));
+    const Ref<AudioSource> voice = world.sim->audioManager->audioSource;
+    EXPECT_EQ(voice->clip, world.sim->sounds->HeyThereWelcome);
+    EXPECT_TRUE(voice->IsPlaying());
 
     ASSERT_TRUE(world.RunTo("ExampleStepTwo", 0));
     EXPECT_TRUE(world.At("MotherBoard")->IsActive());
@@ -158,7 +160,9 @@ TEST(PCBuilder, ACPUPlacedEarlyEndsTheWaitAndTheOutroFollowsAtOnce) {
     EXPECT_THAT(world.Now(), Pair("ExampleStepTwo", 1));
     world.PutInto("CPUSlot");
     EXPECT_THAT(world.Now(), Pair("ExampleStepTwo", 2));
-    EXPECT_THAT(world.log, Contains("SfxPlay examples/pc-builder/GoodJobTheCPU"));
+    const Ref<AudioSource> effects = world.sim->audioManager->sfxAudioSource;
+    EXPECT_EQ(effects->clip, world.sim->sounds->GoodJobTheCPU);
+    EXPECT_TRUE(effects->IsPlaying());
     EXPECT_FALSE(world.sim->CPUHighlighter->IsPulsing());
     world.Run(4.5s);
     EXPECT_TRUE(world.sim->CPUHighlighter->IsPulsing());

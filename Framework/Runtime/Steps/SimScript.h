@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Framework/Runtime/Feedback/AudioManager.h"
 
 namespace tavik {
 
@@ -12,6 +13,8 @@ public:
     /// Raised with the index of each finished step but the last.
     Event<int> OnSimStepComplete;
     Event<> SimCompleted;
+    /// What the steps play their voice and effects through.
+    OPTIONAL_FIELD(Ref<AudioManager>, audioManager);
 
     /// Starts the module here and, in a shared room, for the others.
     void StartSim();

@@ -27,9 +27,8 @@ protected:
         return tavik::Wait{std::chrono::milliseconds{static_cast<int>(delay)}};
     }
 
-    /// Narration and effects, by clip name, until the module has an audio manager to play them.
-    void PlayAudio(const std::string& clip) const { Log::Info("Play {}", clip); }
-    void PlaySFXAudio(const std::string& clip) const { Log::Info("SfxPlay {}", clip); }
+    void PlayAudio(const Asset<const AudioClip>& clip) const { sim->audioManager->PlayAudio(clip); }
+    void PlaySFXAudio(const Asset<const AudioClip>& clip) const { sim->audioManager->PlaySFXAudio(clip); }
 
     /// Puts the rig at `position` at once, with no fade.
     void Teleporter(Ref<Object> position) const {

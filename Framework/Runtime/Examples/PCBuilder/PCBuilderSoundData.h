@@ -1,19 +1,19 @@
 #pragma once
 
-#include "Engine/Core/Record.h"
+#include "Framework/Runtime/Feedback/ClipSet.h"
 
 namespace tavik {
 
-/// What the PC builder says, by clip name; its narration file holds the words.
-class PCBuilderSoundData : public DataAsset {
+/// What the PC builder says; its narration file holds the words.
+class PCBuilderSoundData : public ClipSet {
 public:
-    FIELD(std::string, FirstWeWill);
-    FIELD(std::string, GoodJobTheCPU);
-    FIELD(std::string, GoodJobTheRam);
-    FIELD(std::string, HeyThereWelcome);
-    FIELD(std::string, NextWeWill);
-    FIELD(std::string, PickupTheRam);
-    FIELD(std::string, PlaceItOn);
+    FIELD(Asset<const AudioClip>, FirstWeWill);
+    FIELD(Asset<const AudioClip>, GoodJobTheCPU);
+    FIELD(Asset<const AudioClip>, GoodJobTheRam);
+    FIELD(Asset<const AudioClip>, HeyThereWelcome);
+    FIELD(Asset<const AudioClip>, NextWeWill);
+    FIELD(Asset<const AudioClip>, PickupTheRam);
+    FIELD(Asset<const AudioClip>, PlaceItOn);
 };
 
 }  // namespace tavik
