@@ -218,8 +218,8 @@ TEST(PCBuilder, ShowsTheTraineeWhereEachPartGoesAndTakesTheSignAwayOnceItIsThere
     PictureTaker pictures{{1280, 720}};
     int taken = 0;
     // From the trainee's eyes, looking down at the board.
-    const auto look = [&] {
-        const Vec3 head = world.HeadPosition();
+    const auto look = [&](Vec3 lean = Vec3{0}) {
+        const Vec3 head = world.HeadPosition() + lean;
         const Eye eye = Eye::At({head, LookRotation(world.At("MotherBoard")->Position() - head)}, 16.0f / 9);
         Picture picture = pictures.Take(world, eye);
         if (const char* folder = std::getenv("TAVIK_TEST_PICTURES")) {
@@ -255,6 +255,9 @@ TEST(PCBuilder, ShowsTheTraineeWhereEachPartGoesAndTakesTheSignAwayOnceItIsThere
     world.PutInto("RAMSlot");
     world.Move(Hand::Right, {0.3f, 1.2f, 0.2f});
     look();
+    // Leaning in over the finished board.
+    const auto [close, closeEye] = look({0.1f, -0.55f, 0.2f});
+    EXPECT_LT(Glow(close, closeEye, slotFrame), 20);
 }
 
 }  // namespace
