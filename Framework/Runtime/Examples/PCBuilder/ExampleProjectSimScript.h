@@ -32,6 +32,9 @@ public:
     FIELD(Ref<ObjectHighlighter>, RAMHighlighter);
     FIELD(Ref<ObjectHighlighter>, CPUHighlighter);
 
+    /// Takes the teleporter of the local rig, if there is one yet.
+    void FindTeleporter();
+
     void OnCreate() override;
     /// The steps set the scene up themselves.
     void OnStart() override {}

@@ -11,11 +11,16 @@ namespace tavik {
 
 void ExampleProjectSimScript::OnCreate() {
     SimScript::OnCreate();
-    // The rig of whoever plays here: the one that a device drives.
-    if (const Ref<TrackedRig> rig = GetWorld().Find<TrackedRig>()) {
-        teleporter = rig->GetObject().GetInChildren<Teleporter>(Search::All);
-    }
+    FindTeleporter();
     if (!teleporter) Log::Warning("{} found no rig with a teleporter", GetObject().Path());
+}
+
+void ExampleProjectSimScript::FindTeleporter() {
+    // The rig that this member wears; the copies of the others' rigs have their tracking switched off.
+    for (const Ref<TrackedRig>& rig : GetWorld().FindAll<TrackedRig>()) {
+        if (!rig->IsEnabled()) continue;
+        if ((teleporter = rig->GetObject().GetInChildren<Teleporter>(Search::All))) return;
+    }
 }
 
 namespace {
@@ -32,6 +37,8 @@ protected:
 
     /// Puts the rig at `position` at once, with no fade.
     void Teleporter(Ref<Object> position) const {
+        // A rig that came after the module.
+        if (!sim->teleporter) sim->FindTeleporter();
         if (!sim->teleporter) return Log::Warning("there is no teleporter to put the trainee in place");
         sim->teleporter->SetActive(true);
         sim->teleporter->Teleport(position);
