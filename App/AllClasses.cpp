@@ -29,6 +29,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
     RegisterNarratorSample(*all);
+    RegisterEffectsSample(*all);
     RegisterPCBuilder(*all);
     return all;
 }

@@ -393,6 +393,8 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye
         if (batch.item->particles) {
             DrawParticles(*batch.item->particles, eye, stats);
             current = nullptr;
+            // The particles' vertices took the array buffer; the surfaces after them read their placements.
+            glBindBuffer(GL_ARRAY_BUFFER, instances);
             continue;
         }
         const Surface& s = *batch.item->surface;

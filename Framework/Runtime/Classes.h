@@ -13,5 +13,6 @@ void RegisterPCBuilder(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);
+void RegisterEffectsSample(Registry& registry);
 
 }  // namespace tavik

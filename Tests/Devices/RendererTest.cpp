@@ -359,5 +359,27 @@ TEST(Renderer, DrawsParticlesAsQuadsThatFaceEachEye) {
     }
 }
 
+TEST(Renderer, ASurfaceDrawnAfterParticlesStaysInItsPlace) {
+    Stage stage;
+    stage.Open(R"(
+- id: Smoke
+  at: [0, 0, 1.5]
+  rotate: [-90, 0, 0]
+  ParticleSystem: {burst: 10, rate: 0, speed: 0, lifetime: 10, startSize: 0.3, endSize: 0.3,
+                   startColor: "#00ff0080", endColor: "#00ff0080"}
+)");
+    // Nearer than the smoke, so drawn after it.
+    stage.Add("Pane", {-1, 0, 0}, QuadMesh(), Material::Make(Shading::Transparent, {0, 0, 1, 0.8f}));
+    stage.Run(100ms);
+    const Picture withSmoke = stage.Look();
+    stage.TestWorld::At("Smoke")->Hide();
+    const Picture alone = stage.Look();
+    // Inside the pane, at its corners, and just outside it.
+    for (const Vec3 point : {Vec3{-1, 0, 0}, Vec3{-1.4f, 0.4f, 0}, Vec3{-0.6f, -0.4f, 0},
+                             Vec3{-0.3f, 0.6f, 0}, Vec3{-1.7f, -0.2f, 0}}) {
+        EXPECT_EQ(stage.At(withSmoke, point), stage.At(alone, point)) << point.x << ", " << point.y;
+    }
+}
+
 }  // namespace
 }  // namespace tavik

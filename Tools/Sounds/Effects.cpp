@@ -1,5 +1,6 @@
 #include "Tools/Sounds/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,32 @@ std::vector<Effect> MakeEffects() {
             const double second =
                 t > 0.08 ? std::sin(kTau * 2349.3 * (t - 0.08)) * Envelope(t - 0.08, 0.003, 0.04) : 0;
             return 0.4 * (first + second);
+        }));
+    // A shell landing close by: a sharp crack, a deep boom that drops in pitch and a long rumble.
+    Noise blastNoise;
+    double crack = 0, rumbleLow = 0, rumbleLower = 0;
+    add("explosion", Make(2.6, [&](double t) {
+            const double noise = blastNoise();
+            crack += 0.6 * (noise - crack);
+            rumbleLow += 0.03 * (noise - rumbleLow);
+            rumbleLower += 0.03 * (rumbleLow - rumbleLower);
+            const double boom = std::sin(kTau * (70 * t - 9 * t * t)) * Envelope(t, 0.004, 0.35);
+            return 0.4 * crack * Envelope(t, 0.0008, 0.04) + 0.45 * boom +
+                   4.0 * rumbleLower * Envelope(t, 0.02, 0.7);
+        }));
+    // A match: the head scratched along the box, then the hiss of its flare.
+    Noise matchNoise;
+    double grit = 0, gritLow = 0, hiss = 0;
+    add("match-strike", Make(0.9, [&](double t) {
+            const double noise = matchNoise();
+            grit += 0.7 * (noise - grit);
+            gritLow += 0.15 * (grit - gritLow);
+            hiss += 0.35 * (noise - hiss);
+            // The scratch is rough: the head catches and slips forty times a second.
+            const double scratch = (grit - gritLow) * (0.6 + 0.4 * std::sin(kTau * 40 * t)) *
+                                   std::min(t / 0.01, 1.0) * std::clamp((0.2 - t) / 0.03, 0.0, 1.0);
+            const double flare = t > 0.14 ? hiss * Envelope(t - 0.14, 0.04, 0.25) : 0;
+            return 0.9 * scratch + 0.5 * flare;
         }));
     return effects;
 }

@@ -14,7 +14,8 @@ struct Effect {
 
 inline constexpr int kEffectRate = 48000;
 
-/// Chime, pop, buzzer, confirmation, error, click, placement and blink, made from sine waves and noise.
+/// Chime, pop, buzzer, confirmation, error, click, placement, blink, explosion and match-strike, made from
+/// sine waves and noise.
 std::vector<Effect> MakeEffects();
 
 }  // namespace tavik
