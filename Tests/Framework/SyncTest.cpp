@@ -237,11 +237,21 @@ TEST(NetOwnershipTransfer, TouchingTagsThePieceOnceAndLocksItForTheOthersUntilTh
     world.Grip(Hand::Right, 0);
     world.Move(Hand::Right, {0.4f, 1.4f, 0.5f});
     EXPECT_EQ(tags(), 0u);
+    // Let go by one hand and taken by the other within a frame: still tagged after it.
+    ownership->OnTouch();
+    ownership->OnUntouch();
+    ownership->OnTouch();
+    world.Run(TestWorld::kFrame);
+    EXPECT_EQ(tags(), 1u);
+    ownership->OnUntouch();
+    world.Run(TestWorld::kFrame);
+    EXPECT_EQ(tags(), 0u);
 
     // Alone as in a room: nobody may be there to hear it.
     std::vector<std::string> names;
     for (const MirroredCall& call : world.sent) names.push_back(call.name);
-    EXPECT_THAT(names, ElementsAre("DisableGrab", "DisableGrab", "GrabRpc", "EnableGrab"));
+    EXPECT_THAT(names, ElementsAre("DisableGrab", "DisableGrab", "GrabRpc", "EnableGrab", "DisableGrab",
+                                   "EnableGrab", "DisableGrab", "EnableGrab"));
     EXPECT_THAT(world.sent.front().arguments, ElementsAre(Argument{RoomClient::Current().LocalActor()}));
 }
 

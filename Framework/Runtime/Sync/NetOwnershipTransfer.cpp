@@ -14,14 +14,25 @@ void NetOwnershipTransfer::OnGrab() {
     if (netView) Mirror::Send(netView, "GrabRpc");
 }
 
+Ref<InteractableOwnerTag> NetOwnershipTransfer::Tag() const {
+    for (const auto& component : GetObject().Components()) {
+        auto* tag = dynamic_cast<InteractableOwnerTag*>(component.get());
+        if (tag && tag != untagged_.Get()) return tag;
+    }
+    return {};
+}
+
 void NetOwnershipTransfer::OnTouch() {
     if (netView) netView->RequestOwnership();
-    if (!Get<InteractableOwnerTag>()) GetObject().Add<InteractableOwnerTag>();
+    if (!Tag()) GetObject().Add<InteractableOwnerTag>();
     if (netView) Mirror::Send(netView, "DisableGrab", RoomClient::Current().LocalActor());
 }
 
 void NetOwnershipTransfer::OnUntouch() {
-    if (const Ref<InteractableOwnerTag> tag = Get<InteractableOwnerTag>()) tag->Destroy();
+    if (const Ref<InteractableOwnerTag> tag = Tag()) {
+        tag->Destroy();
+        untagged_ = tag;
+    }
     if (netView) Mirror::Send(netView, "EnableGrab", RoomClient::Current().LocalActor());
 }
 

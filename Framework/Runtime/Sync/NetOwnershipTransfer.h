@@ -10,6 +10,8 @@ namespace tavik {
 ///
 /// The scene binds `OnGrab`, `OnTouch` and `OnUntouch` to the interactable's notifications. Unlike the
 /// other mirrors these go out whether or not this is a shared room: alone, there is no one to hear them.
+class InteractableOwnerTag;
+
 class NetOwnershipTransfer : public Component, public RemoteCallable {
 public:
     /// On the same object.
@@ -35,10 +37,13 @@ public:
     void OnCreate() override;
 
 private:
+    /// The tag on the object, leaving out one that goes at the end of this frame.
+    Ref<InteractableOwnerTag> Tag() const;
     /// Whether a lock or unlock really comes from the member it names.
     bool FromPlayer(std::string_view call, int player) const;
 
     Ref<NetworkView> netView;
+    Ref<InteractableOwnerTag> untagged_;
 };
 
 }  // namespace tavik
