@@ -89,13 +89,19 @@ TEST(PCBuilder, WelcomesTheTraineeAtTheDeskAndLeadsThroughTheCPUAndTheRAM) {
     for (const char* hidden : {"MotherBoard", "CPU", "RAM"})
         EXPECT_FALSE(world.At(hidden)->IsActive()) << hidden;
 
-    world.Run(2.1s);
+    // Put at the desk after two seconds, and welcomed for eight.
+    world.Run(1.9s);
+    EXPECT_THAT(world.HeadPosition(), IsAt(1.5f, 1.7f, -1, 0.01f));
+    world.Run(0.2s);
     EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, -0.05f, 0.01f));
     const Ref<AudioSource> voice = world.sim->audioManager->audioSource;
     EXPECT_EQ(voice->clip, world.sim->sounds->HeyThereWelcome);
     EXPECT_TRUE(voice->IsPlaying());
 
-    ASSERT_TRUE(world.RunTo("ExampleStepTwo", 0));
+    world.Run(7.8s);
+    EXPECT_THAT(world.Now(), Pair("ExampleStepOne", 0));
+    world.Run(0.2s);
+    ASSERT_THAT(world.Now(), Pair("ExampleStepTwo", 0));
     EXPECT_TRUE(world.At("MotherBoard")->IsActive());
     EXPECT_FALSE(world.At("CPUSlot")->IsActive());
     world.Take("CPU");
