@@ -93,7 +93,7 @@ TEST(PCBuilder, WelcomesTheTraineeAtTheDeskAndLeadsThroughTheCPUAndTheRAM) {
     world.Run(1.9s);
     EXPECT_THAT(world.HeadPosition(), IsAt(1.5f, 1.7f, -1, 0.01f));
     world.Run(0.2s);
-    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, -0.05f, 0.01f));
+    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, 0, 0.01f));
     const Ref<AudioSource> voice = world.sim->audioManager->audioSource;
     EXPECT_EQ(voice->clip, world.sim->sounds->HeyThereWelcome);
     EXPECT_TRUE(voice->IsPlaying());
@@ -154,7 +154,7 @@ TEST(PCBuilder, StaysInItsLastSubStepWithTheFinishedBoardFreeToPickUp) {
     const Vec3 cpuOnBoard = world.At("MotherBoard")->ToLocal(world.At("CPU")->Position());
     world.Take("MotherBoard");
     world.Move(Hand::Right, world.At("MotherBoard")->Position() + Vec3{0, 0.25f, -0.1f});
-    EXPECT_GT(world.At("MotherBoard")->Position().y, 0.9f);
+    EXPECT_GT(world.At("MotherBoard")->Position().y, 1.05f);
     EXPECT_THAT(world.At("MotherBoard")->ToLocal(world.At("CPU")->Position()), IsNear(cpuOnBoard, 1e-3f));
 }
 
@@ -192,11 +192,11 @@ TEST(PCBuilder, ACPUReleasedAwayFromItsSocketStaysInReach) {
     Workshop world;
     ASSERT_TRUE(world.RunTo("ExampleStepTwo", 0));
     world.Take("CPU");
-    world.Move(Hand::Right, {-0.2f, 0.9f, 0.45f});
+    world.Move(Hand::Right, {-0.2f, 1.05f, 0.4f});
     world.Grip(Hand::Right, 0);
     world.Run(2s);
     EXPECT_THAT(world.Now(), Pair("ExampleStepTwo", 1));
-    EXPECT_GT(world.At("CPU")->Position().y, 0.75f);
+    EXPECT_GT(world.At("CPU")->Position().y, 0.9f);
     // And it can be taken again and placed.
     world.Take("CPU");
     world.PutInto("CPUSlot");
