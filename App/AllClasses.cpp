@@ -24,6 +24,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterSteps(*all);
     RegisterVisualFeedback(*all);
     RegisterAudioFeedback(*all);
+    RegisterPlayer(*all);
     RegisterSync(*all);
 
     RegisterDemoModule(*all);

@@ -1,5 +1,6 @@
 #include "App/WindowLoop.h"
 
+#include "App/DesktopControls.h"
 #include "App/FreeLook.h"
 #include "Engine/Devices/Renderer.h"
 #include "Engine/Devices/Sound/Speakers.h"
@@ -26,6 +27,7 @@ void RunInWindow(World& world, Window& window, bool developerKeys) {
     Speakers::Attach(world);
     VideoDecoder::Attach(world);
     FreeLook look;
+    DesktopControls desktop;
     DeveloperKeys& keys = world.Get<DeveloperKeys>();
     Clock::time_point last = Clock::now();
     for (;;) {
@@ -36,6 +38,7 @@ void RunInWindow(World& world, Window& window, bool developerKeys) {
         const Clock::time_point now = Clock::now();
         const Seconds frame = std::min<Seconds>(now - last, kLongestFrame);
         last = now;
+        desktop.Update(world, frame, window.DrawableSize().Aspect());
         world.Frame(frame);
 
         // A minimised window has no pixels to draw.

@@ -28,6 +28,8 @@ struct HeadInput {
     /// In the rig's tracking space: a standing person's eyes above the middle of the floor.
     Pose pose{{0, 1.7f, 0}};
     bool tracked = true;
+    /// Whether a headset is attached at all; a desktop or an automatic trainee always is.
+    bool connected = true;
 };
 
 /// What the head and both hands report at one moment.

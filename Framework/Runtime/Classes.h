@@ -8,6 +8,7 @@ class Registry;
 void RegisterSteps(Registry& registry);
 void RegisterVisualFeedback(Registry& registry);
 void RegisterAudioFeedback(Registry& registry);
+void RegisterPlayer(Registry& registry);
 void RegisterSync(Registry& registry);
 void RegisterPCBuilder(Registry& registry);
 void RegisterDemoModule(Registry& registry);

@@ -13,7 +13,7 @@ public:
     /// Raised with the index of each finished step but the last.
     Event<int> OnSimStepComplete;
     Event<> SimCompleted;
-    /// What the steps play their voice and effects through.
+    /// The module's voice and effect player, through which every step speaks.
     OPTIONAL_FIELD(Ref<AudioManager>, audioManager);
 
     /// Starts the module here and, in a shared room, for the others.

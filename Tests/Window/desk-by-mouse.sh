@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# On a virtual display of its own, a person's mouse carries the practice bench's box to its marked place:
+# point at the box, hold the left button, move over the mark, let go.
+set -u
+tavik=$1
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+for program in Xvfb xdotool; do
+    command -v "$program" >/dev/null || { echo "skipped: $program is not installed"; exit 77; }
+done
+display=
+for n in $(seq 151 210); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
+
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+log=$(mktemp)
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$log"
+}
+trap cleanup EXIT
+
+waitFor() {  # waitFor SECONDS COMMAND...: until the command succeeds
+    local until=$((SECONDS + $1)); shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1
+    done
+}
+waitFor 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+
+"$tavik" --module desk >"$log" 2>&1 &
+app=$!
+waitFor 60 xdotool search --name "Tavik Training" || { echo "no window appeared"; cat "$log"; exit 1; }
+window=$(xdotool search --name "Tavik Training" | head -1)
+# Let the scene load and a few frames draw.
+sleep 3
+
+# The eyes are 1.7 m above the floor looking straight ahead, with 70 degrees from top to bottom of the
+# 1280 x 720 window: the box at (-0.3, 1.11, 1.45) is at about (534, 569), its mark 0.6 m to the right at
+# about (746, 569).
+move() { xdotool mousemove --window "$window" "$1" "$2"; }
+move 520 560
+sleep 0.3
+move 534 569
+sleep 1.5
+xdotool mousedown 1
+sleep 1
+for x in 560 590 620 650 680 710 730 746; do
+    move "$x" 569
+    sleep 0.15
+done
+sleep 1
+xdotool mouseup 1
+
+if ! waitFor 30 grep -q "Box is in place in Place" "$log"; then
+    echo "the box did not reach its place"; cat "$log"; exit 1
+fi
+kill -0 "$app" || { echo "tavik ended by itself"; cat "$log"; exit 1; }
+kill -TERM "$app"
+wait "$app"
+status=$?
+app=
+[ "$status" -eq 0 ] || { echo "tavik ended with $status"; cat "$log"; exit 1; }
