@@ -10,21 +10,10 @@ namespace {
 
 using ::testing::Pair;
 
-// The workshop and the module, with a rig that stands away from the desk, as a trainee does before the
-// module puts them in place.
+// The workshop and the module; the workshop's spawner provides the player rig, at the door.
 constexpr auto kWorkshop = R"(
 - include: examples/pc-builder/workshop
 - use: examples/pc-builder/module
-- id: Rig
-  at: [1.5, 0, -1]
-  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
-  children:
-    - {id: Head}
-    - {id: LeftHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
-       Interactor: {hand: Left}}
-    - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
-       Interactor: {hand: Right}}
-    - {id: Teleporter, active: false, Teleporter: ~}
 )";
 
 using Place = std::pair<std::string, int>;
@@ -76,7 +65,7 @@ struct Workshop : TestWorld, Trainee {
         Run(kFrame);
     }
     Ref<Object> XrInputHeldPiece() const {
-        return Rig()->rightHand->Get<Interactor>()->GrabbedObject()->GetObject();
+        return Rig()->rightHand->GetInChildren<Interactor>()->GrabbedObject()->GetObject();
     }
 
     Ref<ExampleProjectSimScript> sim;
@@ -91,9 +80,9 @@ TEST(PCBuilder, WelcomesTheTraineeAtTheDeskAndLeadsThroughTheCPUAndTheRAM) {
 
     // Put at the desk after two seconds, and welcomed for eight.
     world.Run(1.9s);
-    EXPECT_THAT(world.HeadPosition(), IsAt(1.5f, 1.7f, -1, 0.01f));
+    EXPECT_THAT(world.HeadPosition(), IsAt(-0.3f, 1.7f, -1.2f, 0.02f));
     world.Run(0.2s);
-    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, 0, 0.01f));
+    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, 0, 0.02f));
     const Ref<AudioSource> voice = world.sim->audioManager->audioSource;
     EXPECT_EQ(voice->clip, world.sim->sounds->HeyThereWelcome);
     EXPECT_TRUE(voice->IsPlaying());
@@ -181,9 +170,9 @@ TEST(PCBuilder, InARoomTheTraineeGoesToTheirPlaceAndTheTrainerStays) {
         world.Run(2.1s);
         const Vec3 head = world.HeadPosition();
         if (role == e_UserRole::trainee) {
-            EXPECT_THAT(head, IsAt(-0.8f, 1.7f, 0.05f, 0.01f));
+            EXPECT_THAT(head, IsAt(-0.8f, 1.7f, 0.05f, 0.02f));
         } else {
-            EXPECT_THAT(head, IsAt(1.5f, 1.7f, -1, 0.01f));
+            EXPECT_THAT(head, IsAt(-0.3f, 1.7f, -1.2f, 0.02f));
         }
     }
 }

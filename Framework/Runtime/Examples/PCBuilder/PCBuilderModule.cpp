@@ -5,18 +5,25 @@
 #include "Engine/Interaction/TrackedRig.h"
 #include "Framework/Runtime/Classes.h"
 #include "Framework/Runtime/Examples/PCBuilder/ExampleProjectSimScript.h"
+#include "Framework/Runtime/Player/PlayerRig.h"
+#include "Framework/Runtime/Player/PlayerSpawner.h"
 #include "Framework/Runtime/Steps/StepScript.h"
 
 namespace tavik {
 
 void ExampleProjectSimScript::OnCreate() {
     SimScript::OnCreate();
-    FindTeleporter();
+    if (const Ref<PlayerSpawner> spawner = PlayerSpawner::Instance(); spawner && spawner->localPlayer) {
+        if (const Ref<PlayerRig> rig = spawner->localPlayer->Get<PlayerRig>())
+            teleporter = rig->GetTeleporter();
+    }
+    if (!teleporter) FindTeleporter();
     if (!teleporter) Log::Warning("{} found no rig with a teleporter", GetObject().Path());
 }
 
 void ExampleProjectSimScript::FindTeleporter() {
-    // The rig that this member wears; the copies of the others' rigs have their tracking switched off.
+    // A scene without a spawner: the rig that this member wears, as the others' copies have their tracking
+    // switched off.
     for (const Ref<TrackedRig>& rig : GetWorld().FindAll<TrackedRig>()) {
         if (!rig->IsEnabled()) continue;
         if ((teleporter = rig->GetObject().GetInChildren<Teleporter>(Search::All))) return;
