@@ -25,12 +25,14 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterVisualFeedback(*all);
     RegisterAudioFeedback(*all);
     RegisterPlayer(*all);
+    RegisterMechanics(*all);
     RegisterSync(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
     RegisterNarratorSample(*all);
     RegisterEffectsSample(*all);
+    RegisterMechanicsSample(*all);
     RegisterPCBuilder(*all);
     return all;
 }

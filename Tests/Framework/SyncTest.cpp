@@ -34,10 +34,11 @@ constexpr auto kBench = R"(
     FirstTouched: [Piece.NetOwnershipTransfer.OnTouch]
     LastUntouched: [Piece.NetOwnershipTransfer.OnUntouch]
     Grabbed: [Piece.NetOwnershipTransfer.OnGrab]
-  InteractableEventSync: {ownershipTransfer: Piece}
+  InteractableEventSync: {ownershipTransfer: Piece, _baseInteractableRef: Piece}
   NetOwnershipTransfer: ~
   NetRigidbodyView: ~
   NetworkView: ~
+  BaseInteractable: ~
 - id: Zone
   at: [0, 1, 0.5]
   BoxCollider: {isTrigger: true, size: [0.1, 0.1, 0.1]}
@@ -153,6 +154,21 @@ TEST(InteractableEventSync, ADestroyedMirrorRaisesAndSendsNothing) {
     EXPECT_EQ(world.RightHand()->GrabbedObject(), world.At<Interactable>("Piece"));
     EXPECT_THAT(grabbed, IsEmpty());
     EXPECT_THAT(Mirrored(world.sent), IsEmpty());
+}
+
+TEST(InteractableEventSync, AutoResetTimerPutsThePieceBackAfterItsTime) {
+    Bench world;
+    const Ref<InteractableEventSync> sync = world.At<InteractableEventSync>("Piece");
+    world.At("Piece")->SetPosition({1, 1.2f, 1});
+    sync->AutoResetTimer(1);
+    EXPECT_TRUE(sync->_autoResetCoroutineRunning);
+    world.Run(0.9s);
+    EXPECT_FALSE(sync->_baseInteractableRef->IsResetting());
+    world.Run(0.2s);
+    EXPECT_FALSE(sync->_autoResetCoroutineRunning);
+    EXPECT_TRUE(sync->_baseInteractableRef->IsResetting());
+    world.Run(3s);
+    EXPECT_THAT(world.At("Piece")->Position(), IsAt(0.4f, 1, 0.5f));
 }
 
 TEST(InteractableEventSync, SwitchesGrabAndTouchHereAndKeepsTheOwnershipFlag) {

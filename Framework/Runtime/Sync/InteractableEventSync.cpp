@@ -27,6 +27,13 @@ void InteractableEventSync::DisableGrab() {
     if (ownershipTransfer) ownershipTransfer->isGrabEnabled = false;
 }
 
+TimedRoutine InteractableEventSync::AutoResetTimer(float seconds) {
+    _autoResetCoroutineRunning = true;
+    co_await Wait(Seconds{seconds});
+    if (_baseInteractableRef && !_baseInteractableRef->IsResetting()) _baseInteractableRef->ResetCoroutine();
+    _autoResetCoroutineRunning = false;
+}
+
 void InteractableEventSync::Raise(Event<Ref<Interactor>>& event, std::string_view call,
                                   const Ref<Interactor>& interactor) {
     const int hand = interactor ? Mirror::ViewIdOf(interactor->GetObject()) : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Interaction/Interactor.h"
+#include "Framework/Runtime/Mechanics/BaseInteractable.h"
 #include "Framework/Runtime/Sync/Mirror.h"
 
 namespace tavik {
@@ -17,12 +18,16 @@ class InteractableEventSync : public Component, public RemoteCallable {
 public:
     /// On the same object; steps release the piece and switch its grab through it.
     Ref<Interactable> interactable;
+    /// What `AutoResetTimer` puts back.
+    OPTIONAL_FIELD(Ref<BaseInteractable>, _baseInteractableRef);
 
     EVENT(Touched, Ref<Interactor>);
     EVENT(Untouched, Ref<Interactor>);
     EVENT(Grabbed, Ref<Interactor>);
     EVENT(Ungrabbed, Ref<Interactor>);
 
+    /// While `AutoResetTimer` waits.
+    bool _autoResetCoroutineRunning = false;
     OPTIONAL_FIELD(Ref<NetOwnershipTransfer>, ownershipTransfer);
 
     /// Switch grab and touch on this member only.
@@ -30,6 +35,10 @@ public:
     void DisableGrab();
     OPERATION(EnableGrab);
     OPERATION(DisableGrab);
+
+    /// After `seconds`, puts the piece back where it started, unless it is on its way there already.
+    TimedRoutine AutoResetTimer(float seconds);
+    OPERATION(AutoResetTimer);
 
     // What this member's interactable reports.
     void OnGrab(Ref<Interactor> interactor) { Raise(Grabbed, "OnGrabRPC", interactor); }

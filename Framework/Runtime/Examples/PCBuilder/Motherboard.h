@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Engine/Interaction/Interactable.h"
+#include "Framework/Runtime/Mechanics/BaseInteractable.h"
 
 namespace tavik {
 
 /// The board that the CPU and the RAM go into. It lies where it is put and never goes back to a start of
 /// its own; the steps switch its grab, so that the finished board can be picked up at the end.
-class Motherboard : public Component {
+class Motherboard : public BaseInteractable {
 public:
-    /// On its object or below it.
-    Ref<Interactable> interactableObj;
-
-    void OnCreate() override { interactableObj = GetObject().GetInChildren<Interactable>(Search::All); }
+    void OnStart() override {}
+    /// Without the base's check for a fall to the floor.
+    void OnFrame() override {}
 };
 
 }  // namespace tavik
