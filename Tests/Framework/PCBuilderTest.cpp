@@ -88,6 +88,7 @@ TEST(PCBuilder, WelcomesTheTraineeAtTheDeskAndLeadsThroughTheCPUAndTheRAM) {
     EXPECT_TRUE(voice->IsPlaying());
 
     world.Run(7.8s);
+    EXPECT_THAT(world.HeadPosition(), IsAt(0, 1.7f, 0, 0.02f));
     EXPECT_THAT(world.Now(), Pair("ExampleStepOne", 0));
     world.Run(0.2s);
     ASSERT_THAT(world.Now(), Pair("ExampleStepTwo", 0));
