@@ -26,12 +26,14 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterAudioFeedback(*all);
     RegisterPlayer(*all);
     RegisterMechanics(*all);
+    RegisterSync(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
     RegisterNarratorSample(*all);
     RegisterEffectsSample(*all);
     RegisterMechanicsSample(*all);
+    RegisterPCBuilder(*all);
     return all;
 }
 

@@ -10,6 +10,8 @@ void RegisterVisualFeedback(Registry& registry);
 void RegisterAudioFeedback(Registry& registry);
 void RegisterPlayer(Registry& registry);
 void RegisterMechanics(Registry& registry);
+void RegisterSync(Registry& registry);
+void RegisterPCBuilder(Registry& registry);
 void RegisterDemoModule(Registry& registry);
 void RegisterTemplateModule(Registry& registry);
 void RegisterNarratorSample(Registry& registry);

@@ -56,6 +56,9 @@ public:
     void OnFrame() override;
 
 protected:
+    // Its timer starts the reset that follows.
+    friend class InteractableEventSync;
+
     /// Waits, then hands over to `HandleResetT` unless the trainee has picked the object up again.
     TimedRoutine ResetCoroutine();
     /// Moves the object back.

@@ -1,0 +1,61 @@
+#include "Framework/Runtime/Sync/NetOwnershipTransfer.h"
+
+#include "Framework/Runtime/Sync/InteractableOwnerTag.h"
+
+namespace tavik {
+
+void NetOwnershipTransfer::OnCreate() {
+    netView = GetObject().GetInParents<NetworkView>();
+    interactable = Get<Interactable>();
+    if (!netView) Log::Warning("{} has no network view to take", GetObject().Path());
+}
+
+void NetOwnershipTransfer::OnGrab() {
+    if (netView) Mirror::Send(netView, "GrabRpc");
+}
+
+Ref<InteractableOwnerTag> NetOwnershipTransfer::Tag() const {
+    for (const auto& component : GetObject().Components()) {
+        auto* tag = dynamic_cast<InteractableOwnerTag*>(component.get());
+        if (tag && tag != untagged_.Get()) return tag;
+    }
+    return {};
+}
+
+void NetOwnershipTransfer::OnTouch() {
+    if (netView) netView->RequestOwnership();
+    if (!Tag()) GetObject().Add<InteractableOwnerTag>();
+    if (netView) Mirror::Send(netView, "DisableGrab", RoomClient::Current().LocalActor());
+}
+
+void NetOwnershipTransfer::OnUntouch() {
+    if (const Ref<InteractableOwnerTag> tag = Tag()) {
+        tag->Destroy();
+        untagged_ = tag;
+    }
+    if (netView) Mirror::Send(netView, "EnableGrab", RoomClient::Current().LocalActor());
+}
+
+bool NetOwnershipTransfer::FromPlayer(std::string_view call, int player) const {
+    // Outside a remote call (a test, or this member itself) there is no sender to check.
+    const int sender = RoomClient::Current().CallSender();
+    if (sender == 0 || sender == player) return true;
+    Log::Warning("{} for member {} came from member {}, and was ignored", call, player, sender);
+    return false;
+}
+
+void NetOwnershipTransfer::DisableGrab(int player) {
+    if (!interactable || !FromPlayer("DisableGrab", player)) return;
+    interactable->SetEnabled(false);
+    interactable->DisableGrab();
+    interactable->DisableTouch();
+}
+
+void NetOwnershipTransfer::EnableGrab(int player) {
+    if (!interactable || !FromPlayer("EnableGrab", player)) return;
+    interactable->SetEnabled(true);
+    interactable->EnableGrab();
+    interactable->EnableTouch();
+}
+
+}  // namespace tavik

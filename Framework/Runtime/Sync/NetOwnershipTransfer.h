@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Interaction/Interactable.h"
+#include "Framework/Runtime/Sync/Mirror.h"
+
+namespace tavik {
+
+/// Keeps two people from handling one piece: touching it here makes this member its owner and locks it on
+/// the others until the touch ends, and grabbing it here tells the others, whose zones then let go of it.
+///
+/// The scene binds `OnGrab`, `OnTouch` and `OnUntouch` to the interactable's notifications. Unlike the
+/// other mirrors these go out whether or not this is a shared room: alone, there is no one to hear them.
+class InteractableOwnerTag;
+
+class NetOwnershipTransfer : public Component, public RemoteCallable {
+public:
+    /// On the same object.
+    Ref<Interactable> interactable;
+    /// Kept by `InteractableEventSync`'s switches.
+    FIELD(bool, isGrabEnabled, true);
+    /// Another member grabbed the piece.
+    EVENT(Grabbed);
+
+    void OnGrab();
+    void OnTouch();
+    void OnUntouch();
+    OPERATION(OnGrab);
+    OPERATION(OnTouch);
+    OPERATION(OnUntouch);
+
+    // What the others report. The player is the actor number of the member that touches the piece.
+    REMOTE_CALLS(GrabRpc, DisableGrab, EnableGrab);
+    void GrabRpc() { Grabbed(); }
+    void DisableGrab(int player);
+    void EnableGrab(int player);
+
+    void OnCreate() override;
+
+private:
+    /// The tag on the object, leaving out one that goes at the end of this frame.
+    Ref<InteractableOwnerTag> Tag() const;
+    /// Whether a lock or unlock really comes from the member it names.
+    bool FromPlayer(std::string_view call, int player) const;
+
+    Ref<NetworkView> netView;
+    Ref<InteractableOwnerTag> untagged_;
+};
+
+}  // namespace tavik

@@ -1,0 +1,44 @@
+#include "Framework/Runtime/Sync/SnapZoneSync.h"
+
+#include "Framework/Runtime/Sync/NetOwnershipTransfer.h"
+
+namespace tavik {
+
+void SnapZoneSync::OnCreate() {
+    netView = GetObject().GetInParents<NetworkView>();
+    snapZone = Get<SnapZone>();
+}
+
+void SnapZoneSync::OnSnapped(Ref<Object> piece) {
+    if (const Ref<NetOwnershipTransfer> ownership = piece ? piece->Get<NetOwnershipTransfer>() : nullptr) {
+        // One release per piece, however often it comes back.
+        ownership->Grabbed.Remove(this, &SnapZoneSync::Release);
+        ownership->Grabbed.Add(this, &SnapZoneSync::Release);
+    }
+    Raise(Snapped, "OnSnapRPC", piece);
+}
+
+void SnapZoneSync::OnUnsnapped(Ref<Object> piece) {
+    if (const Ref<NetOwnershipTransfer> ownership = piece ? piece->Get<NetOwnershipTransfer>() : nullptr) {
+        ownership->Grabbed.Remove(this, &SnapZoneSync::Release);
+    }
+    Raise(Unsnapped, "OnUnsnapRPC", piece);
+}
+
+void SnapZoneSync::Raise(Event<Ref<Object>>& event, std::string_view call, const Ref<Object>& piece) {
+    const int view = piece ? Mirror::ViewIdOf(*piece) : 0;
+    event(piece);
+    if (!InSharedRoom()) return;
+    if (view == 0 || !netView) {
+        return Log::Warning("{} of {} is not mirrored: no network view", call, GetObject().Path());
+    }
+    Mirror::Send(netView, call, view);
+}
+
+void SnapZoneSync::Receive(Event<Ref<Object>>& event, std::string_view call, int viewId) {
+    const Ref<NetworkView> view = NetworkView::Find(static_cast<uint32_t>(viewId));
+    if (!view) return Log::Warning("{} names view {}, which is not here", call, viewId);
+    event(view->GetObject());
+}
+
+}  // namespace tavik

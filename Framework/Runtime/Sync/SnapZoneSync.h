@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Interaction/SnapZone.h"
+#include "Framework/Runtime/Sync/Mirror.h"
+
+namespace tavik {
+
+/// Raises a zone's snap, unsnap, enter and exit on every member of a room. The scene binds the handlers to
+/// the zone's notifications; each event carries the piece, and a call names it by its network view.
+///
+/// While a piece sits snapped in this member's zone, another member grabbing it makes the zone let go, so
+/// that every member sees the same release.
+class SnapZoneSync : public Component, public RemoteCallable {
+public:
+    EVENT(Snapped, Ref<Object>);
+    EVENT(Unsnapped, Ref<Object>);
+    EVENT(Entered, Ref<Object>);
+    EVENT(Exited, Ref<Object>);
+
+    /// On the same object; steps release what it holds through it.
+    Ref<SnapZone> snapZone;
+
+    // What this member's zone reports.
+    void OnSnapped(Ref<Object> piece);
+    void OnUnsnapped(Ref<Object> piece);
+    void OnEntered(Ref<Object> piece) { Raise(Entered, "OnEnterRPC", piece); }
+    void OnExited(Ref<Object> piece) { Raise(Exited, "OnExitRPC", piece); }
+    OPERATION(OnSnapped);
+    OPERATION(OnUnsnapped);
+    OPERATION(OnEntered);
+    OPERATION(OnExited);
+
+    // What the others report: each takes the view id of the piece.
+    REMOTE_CALLS(OnSnapRPC, OnUnsnapRPC, OnEnterRPC, OnExitRPC);
+    void OnSnapRPC(int viewId) { Receive(Snapped, "OnSnapRPC", viewId); }
+    void OnUnsnapRPC(int viewId) { Receive(Unsnapped, "OnUnsnapRPC", viewId); }
+    void OnEnterRPC(int viewId) { Receive(Entered, "OnEnterRPC", viewId); }
+    void OnExitRPC(int viewId) { Receive(Exited, "OnExitRPC", viewId); }
+
+    void OnCreate() override;
+
+private:
+    /// The zone's release, for when another member grabs the piece.
+    void Release() { snapZone->Unsnap(); }
+    void Raise(Event<Ref<Object>>& event, std::string_view call, const Ref<Object>& piece);
+    void Receive(Event<Ref<Object>>& event, std::string_view call, int viewId);
+
+    Ref<NetworkView> netView;
+};
+
+}  // namespace tavik

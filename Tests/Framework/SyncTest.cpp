@@ -1,0 +1,424 @@
+#include "Framework/Runtime/Sync/AngularDriveFacadeSync.h"
+#include "Framework/Runtime/Sync/InteractableEventSync.h"
+#include "Framework/Runtime/Sync/InteractableOwnerTag.h"
+#include "Framework/Runtime/Sync/NetOwnershipTransfer.h"
+#include "Framework/Runtime/Sync/NetRigidbodyView.h"
+#include "Framework/Runtime/Sync/PointerEventSync.h"
+#include "Framework/Runtime/Sync/SnapZoneSync.h"
+#include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Rooms/Users.h"
+#include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/Trainee.h"
+
+namespace tavik {
+namespace {
+
+using ::testing::SizeIs;
+
+// A rig whose hands have network views, as the player rig's do; a piece with everything that mirrors it,
+// its zone, a wheel, and a pointer aimed at a target two metres ahead.
+constexpr auto kBench = R"(
+- id: Rig
+  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
+  children:
+    - {id: Head}
+    - {id: LeftHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
+       Interactor: {hand: Left}, NetworkView: ~}
+    - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
+       Interactor: {hand: Right}, NetworkView: ~}
+- id: Piece
+  at: [0.4, 1, 0.5]
+  BoxCollider: {size: [0.05, 0.05, 0.05]}
+  Rigidbody: {isKinematic: true}
+  Interactable:
+    FirstTouched: [Piece.NetOwnershipTransfer.OnTouch]
+    LastUntouched: [Piece.NetOwnershipTransfer.OnUntouch]
+    Grabbed: [Piece.NetOwnershipTransfer.OnGrab]
+  InteractableEventSync: {ownershipTransfer: Piece, _baseInteractableRef: Piece}
+  NetOwnershipTransfer: ~
+  NetRigidbodyView: ~
+  NetworkView: ~
+  BaseInteractable: ~
+- id: Zone
+  at: [0, 1, 0.5]
+  BoxCollider: {isTrigger: true, size: [0.1, 0.1, 0.1]}
+  SnapZone: {accepts: [Piece], Snapped: [Zone.OnSnapped], Unsnapped: [Zone.OnUnsnapped],
+             Entered: [Zone.OnEntered], Exited: [Zone.OnExited]}
+  SnapZoneSync: ~
+  NetworkView: ~
+- id: Wheel
+  at: [-0.6, 1, 0.5]
+  BoxCollider: {size: [0.3, 0.3, 0.05]}
+  Interactable: ~
+  RotaryDrive: {axis: [0, 0, 1], limits: [0, 360], stepRange: [0, 4]}
+  AngularDriveFacadeSync: {isValueChangedActive: false}
+  NetworkView: ~
+- id: Pointer
+  at: [0, 1.5, -1]
+  ObjectPointer: {activated: true}
+  PointerEventSync: ~
+  NetworkView: ~
+- id: Target
+  at: [0, 1.5, 1]
+  NetworkView: ~
+  children: [{id: Face, BoxCollider: {size: [0.5, 0.5, 0.1]}}]
+)";
+
+struct Bench : TestWorld, Trainee {
+    Bench() : Trainee{static_cast<TestWorld&>(*this)} { Open(kBench); }
+
+    /// The view id of an object's own network view.
+    int ViewOf(const std::string& id) const { return static_cast<int>(At<NetworkView>(id)->ViewId()); }
+    Ref<Interactor> RightHand() const { return At<Interactor>("RightHand"); }
+
+    Recording<MirroredCall> sent{Mirror::Outgoing()};
+};
+
+/// The names of the calls, leaving out those of the ownership locks, which go out also when alone; only
+/// those through `view` if one is given.
+std::vector<std::string> Mirrored(const std::vector<MirroredCall>& calls, Ref<NetworkView> view = {}) {
+    std::vector<std::string> names;
+    for (const MirroredCall& call : calls) {
+        if (call.name.ends_with("RPC") && (!view || call.view == view)) names.push_back(call.name);
+    }
+    return names;
+}
+
+TEST(InteractableEventSync, RaisesTouchAndGrabWithTheHandAndMirrorsThemOnlyInASharedRoom) {
+    for (const bool shared : {false, true}) {
+        Bench world;
+        FakePlatform platform{e_UserRole::trainee, shared};
+        const Ref<InteractableEventSync> sync = world.At<InteractableEventSync>("Piece");
+        Recording touched{sync->Touched}, grabbed{sync->Grabbed}, ungrabbed{sync->Ungrabbed},
+            untouched{sync->Untouched};
+        // Listeners here hear of it before it goes out.
+        std::vector<std::string> order;
+        Owner listener;
+        sync->Grabbed.Add(&listener, [&] { order.push_back("raised"); });
+        Mirror::Outgoing().Add(&listener, [&](const MirroredCall& call) {
+            if (call.name == "OnGrabRPC") order.push_back("sent");
+        });
+
+        world.Move(Hand::Right, world.At("Piece")->Position());
+        world.Grip(Hand::Right, 1);
+        world.Grip(Hand::Right, 0);
+        world.Move(Hand::Right, {0.4f, 1.4f, 0.5f});
+
+        const Ref<Interactor> hand = world.RightHand();
+        EXPECT_THAT(touched, ElementsAre(hand));
+        EXPECT_THAT(grabbed, ElementsAre(hand));
+        EXPECT_THAT(ungrabbed, ElementsAre(hand));
+        EXPECT_THAT(untouched, ElementsAre(hand));
+        if (!shared) {
+            EXPECT_THAT(Mirrored(world.sent), IsEmpty());
+            EXPECT_THAT(order, ElementsAre("raised"));
+            continue;
+        }
+        EXPECT_THAT(Mirrored(world.sent),
+                    ElementsAre("OnTouchedRPC", "OnGrabRPC", "OnUngrabRPC", "OnUntouchedRPC"));
+        for (const MirroredCall& call : world.sent) {
+            if (!call.name.ends_with("RPC")) continue;
+            EXPECT_EQ(call.view, world.At<NetworkView>("Piece"));
+            EXPECT_THAT(call.arguments, ElementsAre(Argument{world.ViewOf("RightHand")})) << call.name;
+        }
+        EXPECT_THAT(order, ElementsAre("raised", "sent"));
+    }
+}
+
+TEST(InteractableEventSync, AReceivedCallRaisesTheEventWithThisMembersHandAndSendsNothing) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainer};
+    const Ref<InteractableEventSync> sync = world.At<InteractableEventSync>("Piece");
+    Recording grabbed{sync->Grabbed}, untouched{sync->Untouched};
+
+    sync->OnGrabRPC(world.ViewOf("LeftHand"));
+    sync->OnUntouchedRPC(world.ViewOf("RightHand"));
+    EXPECT_THAT(grabbed, ElementsAre(world.At<Interactor>("LeftHand")));
+    EXPECT_THAT(untouched, ElementsAre(world.RightHand()));
+    EXPECT_THAT(world.sent, IsEmpty());
+    // Nothing here answers to that view, or the view has no hand.
+    sync->OnGrabRPC(12345);
+    sync->OnGrabRPC(world.ViewOf("Target"));
+    EXPECT_THAT(grabbed, SizeIs(1));
+    EXPECT_THAT(world.errors, IsEmpty());
+}
+
+TEST(InteractableEventSync, ADestroyedMirrorRaisesAndSendsNothing) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainer};
+    Recording grabbed{world.At<InteractableEventSync>("Piece")->Grabbed};
+    world.At<InteractableEventSync>("Piece")->Destroy();
+    world.Run(TestWorld::kFrame);
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    EXPECT_EQ(world.RightHand()->GrabbedObject(), world.At<Interactable>("Piece"));
+    EXPECT_THAT(grabbed, IsEmpty());
+    EXPECT_THAT(Mirrored(world.sent), IsEmpty());
+}
+
+TEST(InteractableEventSync, AutoResetTimerPutsThePieceBackAfterItsTime) {
+    Bench world;
+    const Ref<InteractableEventSync> sync = world.At<InteractableEventSync>("Piece");
+    world.At("Piece")->SetPosition({1, 1.2f, 1});
+    sync->AutoResetTimer(1);
+    EXPECT_TRUE(sync->_autoResetCoroutineRunning);
+    world.Run(0.9s);
+    EXPECT_FALSE(sync->_baseInteractableRef->IsResetting());
+    world.Run(0.2s);
+    EXPECT_FALSE(sync->_autoResetCoroutineRunning);
+    EXPECT_TRUE(sync->_baseInteractableRef->IsResetting());
+    world.Run(3s);
+    EXPECT_THAT(world.At("Piece")->Position(), IsAt(0.4f, 1, 0.5f));
+}
+
+TEST(InteractableEventSync, SwitchesGrabAndTouchHereAndKeepsTheOwnershipFlag) {
+    Bench world;
+    const Ref<InteractableEventSync> sync = world.At<InteractableEventSync>("Piece");
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    sync->DisableGrab();
+    EXPECT_FALSE(sync->interactable->isGrabEnabled);
+    EXPECT_FALSE(sync->interactable->isTouchEnabled);
+    EXPECT_FALSE(ownership->isGrabEnabled);
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    EXPECT_FALSE(world.RightHand()->GrabbedObject());
+
+    sync->EnableGrab();
+    EXPECT_TRUE(sync->interactable->isGrabEnabled);
+    EXPECT_TRUE(sync->interactable->isTouchEnabled);
+    EXPECT_TRUE(ownership->isGrabEnabled);
+    EXPECT_THAT(world.sent, IsEmpty());
+}
+
+TEST(SnapZoneSync, ReleasesAPieceThatAnotherMemberGrabsAndTellsEveryone) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainee};
+    const Ref<SnapZoneSync> zone = world.At<SnapZoneSync>("Zone");
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    Recording snapped{zone->Snapped}, unsnapped{zone->Unsnapped}, entered{zone->Entered};
+
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    world.Move(Hand::Right, world.At("Zone")->Position());
+    world.Grip(Hand::Right, 0);
+    world.Move(Hand::Right, {0, 1.5f, 0.2f});
+    const Ref<Object> piece = world.At("Piece");
+    ASSERT_EQ(zone->snapZone->SnappedObject(), piece);
+    EXPECT_THAT(snapped, ElementsAre(piece));
+    EXPECT_THAT(entered, ElementsAre(piece));
+    EXPECT_TRUE(ownership->Grabbed.HasHandlers());
+
+    // Someone else takes it.
+    ownership->GrabRpc();
+    EXPECT_FALSE(zone->snapZone->SnappedObject());
+    EXPECT_THAT(unsnapped, ElementsAre(piece));
+    EXPECT_FALSE(ownership->Grabbed.HasHandlers());
+    EXPECT_THAT(Mirrored(world.sent, world.At<NetworkView>("Zone")),
+                ElementsAre("OnEnterRPC", "OnSnapRPC", "OnUnsnapRPC"));
+    EXPECT_THAT(world.sent.back().arguments, ElementsAre(Argument{world.ViewOf("Piece")}));
+
+    // In again, out again: one release at a time.
+    zone->snapZone->Snap(world.At<Interactable>("Piece"));
+    zone->OnSnapped(piece);
+    ownership->GrabRpc();
+    EXPECT_THAT(unsnapped, SizeIs(2));
+    EXPECT_FALSE(ownership->Grabbed.HasHandlers());
+}
+
+TEST(SnapZoneSync, AReceivedSnapRaisesTheEventButLeavesThisMembersZoneAlone) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainee};
+    const Ref<SnapZoneSync> zone = world.At<SnapZoneSync>("Zone");
+    Recording snapped{zone->Snapped}, exited{zone->Exited};
+    zone->OnSnapRPC(world.ViewOf("Piece"));
+    zone->OnExitRPC(world.ViewOf("Piece"));
+    zone->OnSnapRPC(999);
+    EXPECT_THAT(snapped, ElementsAre(world.At("Piece")));
+    EXPECT_THAT(exited, ElementsAre(world.At("Piece")));
+    EXPECT_FALSE(zone->snapZone->SnappedObject());
+    EXPECT_FALSE(world.At<NetOwnershipTransfer>("Piece")->Grabbed.HasHandlers());
+    EXPECT_THAT(world.sent, IsEmpty());
+}
+
+TEST(NetOwnershipTransfer, TouchingTagsThePieceOnceAndLocksItForTheOthersUntilTheTouchEnds) {
+    Bench world;
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    const auto tags = [&] { return world.At("Piece")->GetAllInChildren<InteractableOwnerTag>().size(); };
+
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    EXPECT_EQ(tags(), 1u);
+    ownership->OnTouch();
+    EXPECT_EQ(tags(), 1u);
+    world.Grip(Hand::Right, 1);
+    world.Grip(Hand::Right, 0);
+    world.Move(Hand::Right, {0.4f, 1.4f, 0.5f});
+    EXPECT_EQ(tags(), 0u);
+    // Let go by one hand and taken by the other within a frame: still tagged after it.
+    ownership->OnTouch();
+    ownership->OnUntouch();
+    ownership->OnTouch();
+    world.Run(TestWorld::kFrame);
+    EXPECT_EQ(tags(), 1u);
+    ownership->OnUntouch();
+    world.Run(TestWorld::kFrame);
+    EXPECT_EQ(tags(), 0u);
+
+    // Alone as in a room: nobody may be there to hear it.
+    std::vector<std::string> names;
+    for (const MirroredCall& call : world.sent) names.push_back(call.name);
+    EXPECT_THAT(names, ElementsAre("DisableGrab", "DisableGrab", "GrabRpc", "EnableGrab", "DisableGrab",
+                                   "EnableGrab", "DisableGrab", "EnableGrab"));
+    EXPECT_THAT(world.sent.front().arguments, ElementsAre(Argument{RoomClient::Current().LocalActor()}));
+}
+
+TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds) {
+    Bench world;
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    ownership->DisableGrab(2);
+    EXPECT_FALSE(ownership->interactable->IsEnabled());
+    EXPECT_FALSE(ownership->interactable->isGrabEnabled);
+    EXPECT_FALSE(ownership->interactable->isTouchEnabled);
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    EXPECT_FALSE(world.RightHand()->GrabbedObject());
+
+    ownership->EnableGrab(2);
+    EXPECT_TRUE(ownership->interactable->IsEnabled());
+    world.Grip(Hand::Right, 0);
+    world.Grip(Hand::Right, 1);
+    EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+}
+
+TEST(NetOwnershipTransfer, ALockThatNamesAnotherMemberThanItsSenderIsIgnored) {
+    SimulatedRelay relay{{.seed = 3}};
+    Users room;
+    room.advanceNetwork = [&](Seconds step) { relay.Advance(step); };
+    for (const char* name : {"Trainer", "Asha", "Ravi"}) {
+        User& user = room.Add(name);
+        user.Open(kBench);
+        user.Room().Connect({.userName = name, .connect = relay.Connector()});
+        ASSERT_TRUE(room.RunUntil([&] { return user.Room().IsConnected(); }));
+        if (room.all.size() == 1) {
+            user.Room().CreateRoom("AB12CD");
+        } else {
+            user.Room().JoinRoom("AB12CD");
+        }
+        ASSERT_TRUE(room.RunUntil([&] { return user.Room().InRoom(); }));
+    }
+    User& trainer = *room.all[0];
+    User& asha = *room.all[1];
+    const Ref<Interactable> piece = trainer.At<Interactable>("Piece");
+
+    // Asha claims to lock it for Ravi.
+    {
+        const World::Scope scope{asha};
+        asha.View("Piece")->Call("DisableGrab", NetworkView::Others, 3);
+    }
+    room.Run(0.5s);
+    EXPECT_TRUE(piece->IsEnabled());
+    EXPECT_THAT(trainer.log, Contains(HasSubstr("DisableGrab for member 3 came from member 2")));
+
+    // And for herself.
+    {
+        const World::Scope scope{asha};
+        asha.View("Piece")->Call("DisableGrab", NetworkView::Others, 2);
+    }
+    room.Run(0.5s);
+    EXPECT_FALSE(piece->IsEnabled());
+    EXPECT_FALSE(piece->isGrabEnabled);
+}
+
+TEST(NetRigidbodyView, StreamsTheKinematicFlagAlone) {
+    Bench world;
+    const Ref<NetRigidbodyView> view = world.At<NetRigidbodyView>("Piece");
+    for (const bool kinematic : {true, false}) {
+        view->rb->SetKinematic(kinematic);
+        StreamWriter writer;
+        view->WriteStream(writer);
+        ASSERT_THAT(writer.Values(), ElementsAre(Argument{kinematic}));
+
+        view->rb->SetKinematic(!kinematic);
+        StreamReader reader{writer.Values()};
+        view->ReadStream(reader);
+        EXPECT_EQ(view->rb->isKinematic, kinematic);
+        EXPECT_TRUE(reader.AtEnd());
+    }
+}
+
+TEST(AngularDriveFacadeSync, MirrorsWhatItsSwitchesAllowAndRaisesWhateverArrives) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainer};
+    const Ref<AngularDriveFacadeSync> sync = world.At<AngularDriveFacadeSync>("Wheel");
+    Recording value{sync->ValueChanged}, normalized{sync->NormalizedValueChanged},
+        step{sync->StepValueChanged};
+
+    sync->angularDriveFacade->SetValue(180);
+    world.Run(TestWorld::kFrame);
+    EXPECT_THAT(value, IsEmpty());
+    ASSERT_THAT(normalized, Not(IsEmpty()));
+    EXPECT_NEAR(normalized.back(), 0.5f, 1e-3f);
+    EXPECT_THAT(step, Not(IsEmpty()));
+    const auto names = Mirrored(world.sent);
+    EXPECT_THAT(names, Not(Contains("OnValueChangedRPC")));
+    EXPECT_THAT(names, Contains("OnNormalizedValueChangedRPC"));
+    EXPECT_THAT(names, Contains("OnStepValueChangedRPC"));
+
+    // From a member whose switch is on.
+    world.sent.clear();
+    sync->OnValueChangedRPC(42);
+    sync->OnTargetValueReachedRPC(270);
+    EXPECT_THAT(value, ElementsAre(42));
+    EXPECT_THAT(world.sent, IsEmpty());
+}
+
+TEST(PointerEventSync, SendsWhatTheRayHitSoThatTheOthersRebuildItAroundTheirOwnCopy) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainer};
+    const Ref<PointerEventSync> sync = world.At<PointerEventSync>("Pointer");
+    Recording selected{sync->Selected};
+    world.Run(TestWorld::kFrame);
+    sync->pointer->Select();
+    ASSERT_THAT(selected, SizeIs(1));
+    ASSERT_TRUE(selected[0].hit);
+    EXPECT_EQ(selected[0].hit->object, world.At("Face"));
+
+    const auto call = std::ranges::find(world.sent, "OnSelectedRPC", &MirroredCall::name);
+    ASSERT_NE(call, world.sent.end());
+    EXPECT_EQ(call->arguments[0], Argument{world.ViewOf("Target")});
+    EXPECT_EQ(call->arguments[1], Argument{std::string{"Face"}});
+
+    // Played back as the room will: the same event, with the hit on this member's Face.
+    const std::vector<Argument> arguments = call->arguments;
+    world.sent.clear();
+    const RemoteMethod* receiver = sync->FindRemoteMethod("OnSelectedRPC");
+    ASSERT_TRUE(receiver && receiver->fits(arguments));
+    receiver->invoke(*sync, arguments);
+    ASSERT_THAT(selected, SizeIs(2));
+    ASSERT_TRUE(selected[1].hit);
+    EXPECT_EQ(selected[1].hit->object, world.At("Face"));
+    EXPECT_NEAR(selected[1].hit->distance, selected[0].hit->distance, 1e-4f);
+    EXPECT_EQ(selected[1].pointer, sync->pointer);
+    EXPECT_THAT(world.sent, IsEmpty());
+}
+
+TEST(SyncComponents, ListEveryReceiverByTheNameThatTheOthersCall) {
+    Bench world;
+    const std::vector<std::pair<const RemoteCallable*, std::vector<std::string_view>>> receivers = {
+        {&*world.At<InteractableEventSync>("Piece"),
+         {"OnGrabRPC", "OnUngrabRPC", "OnTouchedRPC", "OnUntouchedRPC"}},
+        {&*world.At<SnapZoneSync>("Zone"), {"OnSnapRPC", "OnUnsnapRPC", "OnEnterRPC", "OnExitRPC"}},
+        {&*world.At<AngularDriveFacadeSync>("Wheel"),
+         {"OnValueChangedRPC", "OnStepValueChangedRPC", "OnNormalizedValueChangedRPC",
+          "OnInitialTargetReachedRPC", "OnTargetValueReachedRPC", "OnStartedMovingRPC",
+          "OnStoppedMovingRPC"}},
+        {&*world.At<PointerEventSync>("Pointer"),
+         {"OnActivatedRPC", "OnDeactivatedRPC", "OnEnteredRPC", "OnExitedRPC", "OnSelectedRPC"}},
+        {&*world.At<NetOwnershipTransfer>("Piece"), {"GrabRpc", "DisableGrab", "EnableGrab"}},
+    };
+    for (const auto& [component, names] : receivers) {
+        for (const std::string_view name : names) EXPECT_TRUE(component->FindRemoteMethod(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tavik

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# On a virtual display of its own, a person with a mouse fits the PC builder's CPU into its socket: waits for
+# the welcome, looks down at the desk, points at the CPU, holds the left button, carries it over the socket
+# and lets go. The CPU's step then ends.
+set -u
+tavik=$1
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+for program in Xvfb xdotool; do
+    command -v "$program" >/dev/null || { echo "skipped: $program is not installed"; exit 77; }
+done
+display=
+for n in $(seq 211 270); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
+
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+log=$(mktemp)
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$log"
+}
+trap cleanup EXIT
+
+waitFor() {  # waitFor SECONDS COMMAND...: until the command succeeds
+    local until=$((SECONDS + $1)); shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1
+    done
+}
+stepsEnded() { [ "$(grep -c "StepComplete" "$log")" -ge "$1" ]; }
+waitFor 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+
+"$tavik" --module pc-builder >"$log" 2>&1 &
+app=$!
+waitFor 60 xdotool search --name "Tavik Training" || { echo "no window appeared"; cat "$log"; exit 1; }
+window=$(xdotool search --name "Tavik Training" | head -1)
+# The welcome puts the trainee at the desk and lasts ten seconds; then the board and the CPU show.
+waitFor 60 stepsEnded 1 || { echo "the welcome did not end"; cat "$log"; exit 1; }
+sleep 1
+
+move() { xdotool mousemove --window "$window" "$1" "$2"; }
+# Look down by 50 degrees: the view turns 0.15 degrees for each pixel that the mouse moves with the right
+# button held.
+move 640 200
+sleep 0.3
+xdotool mousedown 3
+sleep 0.2
+for i in $(seq 1 10); do
+    xdotool mousemove_relative -- 0 33
+    sleep 0.05
+done
+xdotool mousemove_relative -- 0 3
+sleep 0.2
+xdotool mouseup 3
+sleep 0.5
+
+# The eyes are at (0, 1.7, 0), looking 50 degrees down, with 70 degrees from top to bottom of the 1280 x 720
+# view: the CPU at (-0.3, 0.91, 0.34) is at about (453, 515), and the socket at (0, 0.91, 0.54) at about
+# (640, 411).
+move 440 505
+sleep 0.3
+move 453 515
+sleep 1.5
+xdotool mousedown 1
+sleep 1
+for step in 1 2 3 4 5 6 7 8; do
+    move $((453 + (640 - 453) * step / 8)) $((515 + (411 - 515) * step / 8))
+    sleep 0.15
+done
+sleep 1
+xdotool mouseup 1
+
+# Placed: the outro follows at once, and the step ends three and a half seconds later.
+if ! waitFor 30 stepsEnded 2; then
+    echo "the CPU did not reach its socket"; cat "$log"; exit 1
+fi
+kill -0 "$app" || { echo "tavik ended by itself"; cat "$log"; exit 1; }
+kill -TERM "$app"
+wait "$app"
+status=$?
+app=
+[ "$status" -eq 0 ] || { echo "tavik ended with $status"; cat "$log"; exit 1; }
