@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "App/ContentFolders.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Interaction/Drive.h"
 #include "Engine/Interaction/ObjectPointer.h"
@@ -345,6 +348,32 @@ TEST(Playthrough, TakesAPictureBeforeEveryActionAndAtTheEndOfEveryStep) {
                     "016-Fetch.png", "017-WellDone.png"));
     ASSERT_TRUE(report.drawing);
     EXPECT_GT(report.drawing->first, 0);
+}
+
+TEST(PCBuilder, FailsWithAnEmptyWalkthroughAndWithTheCPUOutOfReach) {
+    {
+        TestSurroundings surroundings;
+        const std::string empty = surroundings.folder.Write("empty.yaml", "{}\n");
+        const Report report =
+            Play("pc-builder", surroundings.Settings(), {.hasty = true, .walkthrough = empty});
+        EXPECT_THAT(report.failure, HasSubstr("step ExampleStepTwo, sub-step 0 (GrabCPU)"));
+        EXPECT_THAT(report.failure, HasSubstr("nothing to do here"));
+    }
+    {
+        // The same module with its CPU on the far side of the desk.
+        TestSurroundings surroundings;
+        std::ifstream file{ContentFolders().front() + "/examples/pc-builder/module.yaml"};
+        std::stringstream module;
+        module << file.rdbuf();
+        std::string text = module.str();
+        const std::string near = "at: [-0.3, 0.904, 0.34]";
+        ASSERT_NE(text.find(near), std::string::npos);
+        text.replace(text.find(near), near.size(), "at: [-0.3, 0.904, 1.6]");
+        surroundings.folder.Write("examples/pc-builder/module.yaml", text);
+        const Report report = Play("pc-builder", surroundings.Settings(), {.hasty = true});
+        EXPECT_THAT(report.failure, HasSubstr("step ExampleStepTwo, sub-step 0 (GrabCPU), grab CPU"));
+        EXPECT_THAT(report.failure, HasSubstr("CPU is"));
+    }
 }
 
 TEST(Walkthroughs, OneGivenInPlaceOfTheModulesOwnIsFollowed) {

@@ -197,7 +197,8 @@ Vec3 Trainee::Shoulder(Hand hand) const {
 }
 
 bool Trainee::InReach(Hand hand, Vec3 point) const {
-    return glm::distance(Shoulder(hand), point) <= kArmLength;
+    // Leaning in from the hips, as over a desk, brings the shoulder a little nearer.
+    return glm::distance(Shoulder(hand), point) <= kArmLength + kLean;
 }
 
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {

@@ -40,6 +40,8 @@ public:
 
     static constexpr float kHandSpeed = 1.5f;
     static constexpr float kArmLength = 0.7f;
+    /// How much nearer leaning in brings the shoulder.
+    static constexpr float kLean = 0.15f;
 
 private:
     void Frame();
