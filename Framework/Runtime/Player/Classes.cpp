@@ -1,6 +1,7 @@
 #include "Framework/Runtime/Classes.h"
 #include "Engine/Core/Registry.h"
 #include "Framework/Runtime/Player/CanvasPointing.h"
+#include "Framework/Runtime/Player/FillOrientationHandles.h"
 #include "Framework/Runtime/Player/HandController.h"
 #include "Framework/Runtime/Player/HandSelector.h"
 #include "Framework/Runtime/Player/MyPlayerActivator.h"
@@ -12,7 +13,7 @@ namespace tavik {
 
 void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerSpawner, PlayerRig, MyPlayerActivator, Player, XR, XR_Rig, HandController,
-                 HandSelector, HandAnimation, PointerRay, CanvasPointing>();
+                 HandSelector, HandAnimation, PointerRay, CanvasPointing, FillOrientationHandles>();
 }
 
 }  // namespace tavik

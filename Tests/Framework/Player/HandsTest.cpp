@@ -1,4 +1,5 @@
 #include "Engine/Interaction/Interactor.h"
+#include "Framework/Runtime/Player/FillOrientationHandles.h"
 #include "Framework/Runtime/Player/HandController.h"
 #include "Framework/Runtime/Player/HandHints.h"
 #include "Framework/Runtime/Player/HandSelector.h"
@@ -145,6 +146,24 @@ TEST(HandSelector, CyclesItsModelsWithTheRightPrimaryButtonOnlyWhenAllowed) {
     XrInput::Get()[Hand::Right].primaryButton = true;
     world.Run(TestWorld::kFrame);
     EXPECT_EQ(selector->_selectedHandGFX, 1);
+}
+
+TEST(FillOrientationHandles, GivesEachHandOfTheLocalRigItsHandle) {
+    TestWorld world{R"(
+- {id: Spawn, PlayerSpawner: {}}
+- id: Wrench
+  ObjectRelations: {relations: [{key: Wrench, value: Wrench}]}
+  FillOrientationHandles: {}
+  children: [{id: LeftOrientationHandle}, {id: RightOrientationHandle}]
+)"};
+    const Ref<PlayerRig> rig = world.Find<PlayerRig>();
+    ASSERT_TRUE(rig);
+    const auto relations = world.At<ObjectRelations>("Wrench");
+    EXPECT_EQ(relations->relations.size(), 2u);
+    EXPECT_EQ(relations->Find(ObjectRef{rig->GetInteractor(HandType::LeftHand)}),
+              world.At("LeftOrientationHandle"));
+    EXPECT_EQ(relations->Find(ObjectRef{rig->GetInteractor(HandType::RightHand)}),
+              world.At("RightOrientationHandle"));
 }
 
 }  // namespace
