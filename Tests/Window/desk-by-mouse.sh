@@ -3,37 +3,8 @@
 # point at the box, hold the left button, move over the mark, let go.
 set -u
 tavik=$1
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-for program in Xvfb xdotool; do
-    command -v "$program" >/dev/null || { echo "skipped: $program is not installed"; exit 77; }
-done
-display=
-for n in $(seq 151 210); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-log=$(mktemp)
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -f "$log"
-}
-trap cleanup EXIT
-
-waitFor() {  # waitFor SECONDS COMMAND...: until the command succeeds
-    local until=$((SECONDS + $1)); shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$until" ] || return 1
-        sleep 0.1
-    done
-}
-waitFor 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
+source "$(dirname "$0")/display.sh"
+OpenDisplay 151 210
 
 "$tavik" --module desk >"$log" 2>&1 &
 app=$!

@@ -1,0 +1,43 @@
+# Sourced by the window tests: a virtual display of the test's own, ended with the test, and what they share.
+#
+#     source "$(dirname "$0")/display.sh"
+#     OpenDisplay 151 210      # a free display number from this range; skips the test without Xvfb or xdotool
+#     "$tavik" --module desk >"$log" 2>&1 &
+#     app=$!
+
+# Under the sanitizers: the desktop bus library that SDL loads does not free what it keeps.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+app=
+xvfb=
+log=$(mktemp)
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$log"
+}
+trap cleanup EXIT
+
+waitFor() {  # waitFor SECONDS COMMAND...: until the command succeeds
+    local until=$((SECONDS + $1)); shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1
+    done
+}
+
+OpenDisplay() {  # OpenDisplay FIRST LAST
+    local program n display=
+    for program in Xvfb xdotool; do
+        command -v "$program" >/dev/null || { echo "skipped: $program is not installed"; exit 77; }
+    done
+    for n in $(seq "$1" "$2"); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+    done
+    [ -n "$display" ] || { echo "no free display number"; exit 1; }
+    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    waitFor 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$display"
+}
