@@ -3,19 +3,10 @@
 #include <utility>
 
 #include "Engine/Devices/DesktopEvents.h"
+#include "Engine/Devices/SdlKeys.h"
 
 namespace tavik {
 namespace {
-
-/// As the window names keys: SDL's names without spaces, and the arrows as scenes know them.
-std::string KeyName(SDL_Keycode key) {
-    std::string name;
-    for (const char c : std::string_view{SDL_GetKeyName(key)}) {
-        if (c != ' ') name += c;
-    }
-    if (name == "Up" || name == "Down" || name == "Left" || name == "Right") name += "Arrow";
-    return name;
-}
 
 class SdlDesktopEvents : public DesktopEventSource {
 public:

@@ -6,20 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Devices/SdlKeys.h"
 #include "Engine/Devices/Window.h"
 
 namespace tavik {
 namespace {
-
-/// SDL's names, without spaces, and the arrows as scenes know them: "LeftShift", "UpArrow".
-std::string KeyName(SDL_Keycode key) {
-    std::string name;
-    for (const char c : std::string_view{SDL_GetKeyName(key)}) {
-        if (c != ' ') name += c;
-    }
-    if (name == "Up" || name == "Down" || name == "Left" || name == "Right") name += "Arrow";
-    return name;
-}
 
 class SdlWindow : public Window {
 public:
