@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "App/ResolvingConnection.h"
 #include "Services/Relay/Relay.h"
 
 namespace tavik {
@@ -47,7 +48,7 @@ std::unique_ptr<ClientEndpoint> LocalRelay::Connect(const std::string& relay) {
             spdlog::info("using the relay on {}", relay);
         }
     }
-    return ConnectEnet(where);
+    return ConnectResolving(relay);
 }
 
 }  // namespace tavik

@@ -4,6 +4,7 @@
 #include "App/ContentFolders.h"
 #include "App/LocalRelay.h"
 #include "App/OpenModule.h"
+#include "App/ResolvingConnection.h"
 #include "App/Settings.h"
 #include "App/WindowLoop.h"
 #include "Engine/Core/Content/CheckContent.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
             NetworkManager::Settings() = {.regions = settings.relays,
                                           .region = settings.region,
                                           .relay = relay,
+                                          .connect = ConnectResolving,
                                           .connectLocal = [&localRelay](const std::string& address) {
                                               return localRelay.Connect(address);
                                           }};

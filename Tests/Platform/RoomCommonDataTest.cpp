@@ -100,7 +100,12 @@ TEST(RoomCommonData, StreamsTheTrainersModuleIndexToTheTrainees) {
     RoomCommonData& sent = *trainer->At<RoomCommonData>("RoomData");
     RoomCommonData& received = *asha->At<RoomCommonData>("RoomData");
     const Recording trainerHeard{sent.OnModuleValueRceived};
-    const Recording ashaHeard{received.OnModuleValueRceived};
+    Recording ashaHeard{received.OnModuleValueRceived};
+    // Until the trainer shares one, the room's module is the first.
+    ASSERT_TRUE(room.RunUntil([&] { return !ashaMenu->published.empty(); }));
+    EXPECT_THAT(ashaMenu->published, ElementsAre(0));
+    ashaHeard.clear();
+    ashaMenu->published.clear();
 
     const auto share = [&](int index) {
         const World::Scope scope{*trainer};
@@ -112,11 +117,14 @@ TEST(RoomCommonData, StreamsTheTrainersModuleIndexToTheTrainees) {
     EXPECT_EQ(trainerHeard.size(), 1u);
     ASSERT_TRUE(room.RunUntil([&] { return received.activeModule == 3; }));
     EXPECT_EQ(ashaMenu->selected, 3);
-    EXPECT_FALSE(ashaHeard.empty());
+    room.Run(3s);
+    EXPECT_EQ(ashaHeard.size(), 1u) << "the values streamed again are no news";
+    EXPECT_THAT(ashaMenu->published, ElementsAre(3));
 
     share(5);
     ASSERT_TRUE(room.RunUntil([&] { return ashaMenu->selected == 5; }));
-    EXPECT_THAT(ashaMenu->published, Contains(3));
+    EXPECT_THAT(ashaMenu->published, ElementsAre(3, 5));
+    EXPECT_EQ(ashaHeard.size(), 2u);
     EXPECT_THAT(trainerMenu->published, IsEmpty()) << "the trainer's own values do not come back";
 
     // The trainee's own changes do not stream: the trainer's view is the room's.

@@ -82,6 +82,8 @@ void RoomCommonData::WriteStream(StreamWriter& stream) {
 
 void RoomCommonData::ReadStream(StreamReader& stream) {
     const int received = stream.Read<int>();
+    // The view sends its value again now and then for those who join later: that is no news.
+    if (std::exchange(lastReceived, received) == received) return;
     if (MenuLink* menu = MenuLink::Get()) menu->SetSelectedMouduleIndex(received);
     activeModule = received;
     OnModuleValueRceived();

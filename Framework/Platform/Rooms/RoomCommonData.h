@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Interaction/Interactor.h"
 #include "Engine/Rooms/NetworkView.h"
 
@@ -20,7 +22,7 @@ public:
     int GrabCount = 0;
     int UnGrabEventCount = 0;
 
-    /// Whenever `activeModule` is set here or arrives.
+    /// Whenever `activeModule` is set here or a new value arrives.
     EVENT(OnModuleValueRceived);
     /// When this member's hands hold nothing any more.
     EVENT(GrabChecked);
@@ -50,6 +52,7 @@ private:
     Ref<NetworkView> netView;
     Ref<Interactor> left;
     Ref<Interactor> right;
+    std::optional<int> lastReceived;
 };
 
 }  // namespace tavik
