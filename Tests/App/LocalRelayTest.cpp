@@ -1,5 +1,6 @@
 #include "App/LocalRelay.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
+#include "Tests/Platform/FakeMenu.h"
 #include "Tests/Rooms/Users.h"
 
 namespace tavik {
@@ -9,8 +10,10 @@ namespace {
 struct TwoWindows : Users {
     LocalRelay first, second;
     std::string address;
+    std::vector<std::unique_ptr<FakeMenu>> menus;
 
     ~TwoWindows() {
+        menus.clear();
         while (!all.empty()) all.pop_back();
     }
 
@@ -31,7 +34,7 @@ uint16_t FreeLoopbackPort() {
     return EmbeddedRelay{{"127.0.0.1", 0}}.Port();
 }
 
-TEST(LocalRelay, TheFirstWindowServesARelayAndTheSecondFindsIt) {
+TEST(LocalRelay, TheFirstWindowServesARelayAndTheSecondFindsItUntilTheFirstCloses) {
     TwoWindows machine;
     // Another test may take the port between its choice and its use: then choose again.
     for (int attempt = 0; attempt < 5 && !machine.first.Serves(); ++attempt) {
@@ -55,6 +58,16 @@ TEST(LocalRelay, TheFirstWindowServesARelayAndTheSecondFindsIt) {
     ashaLink.Joinroom("AB12CD");
     ASSERT_TRUE(machine.RunUntilInRealTime([&] { return trainer.Room().Members().size() == 2; }, 60s));
     EXPECT_EQ(ashaLink.playerNo(), 1);
+
+    // The first window closes, and its relay with it: the second goes back to its menu and says why.
+    const FakeMenu* ashaMenu = nullptr;
+    {
+        const World::Scope scope{asha};
+        ashaMenu = machine.menus.emplace_back(std::make_unique<FakeMenu>()).get();
+    }
+    machine.first = {};
+    ASSERT_TRUE(machine.RunUntilInRealTime([&] { return ashaMenu->returnsToMenu > 0; }, 60s));
+    EXPECT_THAT(ashaMenu->errors, ElementsAre(HasSubstr("the connection to the relay was lost")));
 }
 
 TEST(EmbeddedRelay, ListensOnTheLoopbackOnlyAndNotWhereAnotherRelayListens) {
