@@ -85,6 +85,7 @@ struct DataRoom : Users {
         user.Open("RoomMenu");
         const World::Scope scope{user};
         FakeMenu& menu = *menus.emplace_back(std::make_unique<FakeMenu>());
+        menu.rig = user.Instantiate(Template{"PlayerRig"});
         user.Room().Connect({.userName = user.user, .connect = relay.Connector()});
         EXPECT_TRUE(RunUntil([&] { return user.Room().IsConnected(); }));
         create ? user.Room().CreateRoom("AB12CD") : user.Room().JoinRoom("AB12CD");
@@ -131,6 +132,32 @@ TEST(RoomCommonData, StreamsTheTrainersModuleIndexToTheTrainees) {
     received.activeModule = 9;
     room.Run(1.5s);
     EXPECT_EQ(sent.activeModule, 5);
+}
+
+TEST(RoomCommonData, ACheckEmptiesTheHandsOfEveryMemberOfTheRoom) {
+    DataRoom room;
+    auto [trainer, trainerMenu] = room.Enter("Trainer", true);
+    auto [asha, ashaMenu] = room.Enter("Asha", false);
+    const auto hand = [](const FakeMenu& menu, bool left) {
+        const Ref<PlayerRig> rig = menu.rig->GetInChildren<PlayerRig>();
+        return left ? rig->LeftInteractorFacade : rig->RightInteractorFacade;
+    };
+    ASSERT_TRUE(hand(*trainerMenu, false)->Grab(trainer->At<Interactable>("Piece")));
+    ASSERT_TRUE(hand(*ashaMenu, true)->Grab(asha->At<Interactable>("Piece")));
+    const Recording trainerChecked{trainer->At<RoomCommonData>("RoomData")->GrabChecked};
+    const Recording ashaChecked{asha->At<RoomCommonData>("RoomData")->GrabChecked};
+
+    {
+        const World::Scope scope{*trainer};
+        trainer->At<RoomCommonData>("RoomData")->CheckForGrabbedItems();
+    }
+    EXPECT_EQ(trainerChecked.size(), 1u) << "the sender checks at once";
+    EXPECT_FALSE(hand(*trainerMenu, false)->GrabbedObject());
+    ASSERT_TRUE(room.RunUntil([&] { return !ashaChecked.empty(); }));
+    EXPECT_FALSE(hand(*ashaMenu, true)->GrabbedObject());
+    room.Run(500ms);
+    EXPECT_EQ(trainerChecked.size(), 1u);
+    EXPECT_EQ(ashaChecked.size(), 1u);
 }
 
 }  // namespace
