@@ -142,9 +142,13 @@ void TrainingService::Serve() {
 }
 
 void TrainingService::Start() {
-    thread_ = std::thread{[this] { Serve(); }};
+    ended_ = false;
+    thread_ = std::thread{[this] {
+        Serve();
+        ended_ = true;
+    }};
     // Stopping only works once the server runs.
-    while (!server_->is_running()) std::this_thread::yield();
+    while (!server_->is_running() && !ended_) std::this_thread::yield();
 }
 
 void TrainingService::Stop() {

@@ -1,5 +1,7 @@
 #include <pthread.h>
 #include <spdlog/spdlog.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -24,11 +26,23 @@ std::pair<std::string, int> HostPort(const std::string& text) {
     return {host, std::stoi(port)};
 }
 
-/// One line of standard input, without its line ending.
+/// One line of standard input, without its line ending. At a terminal it asks, and the typing is not shown.
 std::string SecretLine(const char* what) {
+    termios shown{};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &shown) == 0;
+    if (terminal) {
+        std::cerr << what << ": " << std::flush;
+        termios hidden = shown;
+        hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+    }
     std::string line;
-    if (!std::getline(std::cin, line))
-        throw std::runtime_error{std::string{"expected the "} + what + " on standard input"};
+    const bool read = static_cast<bool>(std::getline(std::cin, line));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+        std::cerr << '\n';
+    }
+    if (!read) throw std::runtime_error{std::string{"expected the "} + what + " on standard input"};
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }

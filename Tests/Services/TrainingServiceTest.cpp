@@ -4,6 +4,8 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "Services/Training/TrainingService.h"
 #include "Tests/Support/TestWorld.h"
@@ -39,9 +41,9 @@ protected:
                         const std::lock_guard lock{logMutex_};
                         log_.push_back(line);
                     }});
-        const int port = service_->Bind("127.0.0.1", 0);
+        port_ = service_->Bind("127.0.0.1", 0);
         service_->Start();
-        client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
     }
     ~Service() override { service_->Stop(); }
 
@@ -61,6 +63,19 @@ protected:
         httplib::Headers headers;
         if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
         return Read(client_->Get(path.c_str(), headers));
+    }
+    /// The statuses of `requests` forms posted to `path` all at once, each over a connection of its own.
+    std::multiset<int> PostAtOnce(const std::string& path, const std::vector<httplib::Params>& forms) {
+        std::vector<int> statuses(forms.size());
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < forms.size(); ++i)
+            threads.emplace_back([&, i] {
+                httplib::Client client{"127.0.0.1", port_};
+                const auto result = client.Post(path.c_str(), forms[i]);
+                statuses[i] = result ? result->status : 0;
+            });
+        for (std::thread& thread : threads) thread.join();
+        return {statuses.begin(), statuses.end()};
     }
     std::pair<int, json> PostAs(const std::string& token, const std::string& path,
                                 const httplib::Params& form) {
@@ -95,6 +110,7 @@ private:
     std::mutex logMutex_;
     std::vector<std::string> log_;
     std::unique_ptr<TrainingService> service_;
+    int port_ = 0;
     std::unique_ptr<httplib::Client> client_;
 };
 
@@ -134,6 +150,16 @@ TEST_F(Service, RegistersADeviceWithACodeOnceAndOnlyBeforeItExpires) {
     EXPECT_EQ(
         Post("/auth/user/device/register/bo", {{"otp", typed.insert(4, "-")}, {"deviceId", "three"}}).first,
         200);
+}
+
+TEST_F(Service, ACodeSentManyTimesAtOnceServesOnlyOne) {
+    store.AddUser("ada", "trainer", {}, "2468");
+    const std::string code = Code("ada");
+    std::vector<httplib::Params> forms;
+    for (int i = 0; i < 8; ++i)
+        forms.push_back({{"otp", code}, {"deviceId", "headset-" + std::to_string(i)}});
+    EXPECT_THAT(PostAtOnce("/auth/user/device/register", forms),
+                ElementsAre(200, 401, 401, 401, 401, 401, 401, 401));
 }
 
 TEST_F(Service, SignsInWithAPasswordAndAcceptsOnlyItsOwnTokens) {
@@ -202,6 +228,7 @@ TEST_F(Service, ShutsOutRepeatedWrongGuessesForLongerEachTime) {
     Later(std::chrono::seconds{2});
     EXPECT_EQ(Login("ada", "correct horse", "desk").first, 200);
     EXPECT_EQ(Login("ada", "wrong", "desk").first, 401) << "a right guess starts afresh";
+    EXPECT_EQ(Login("ada", "correct horse", "desk").first, 200);
 
     // The same for PINs and codes, and a device that tries many names is shut out too.
     for (int guess = 0; guess < 4; ++guess) Post("/auth/user/device/login/desk2", {{"pincode", "0000"}});
@@ -211,6 +238,15 @@ TEST_F(Service, ShutsOutRepeatedWrongGuessesForLongerEachTime) {
     EXPECT_EQ(Post("/auth/user/device/register", {{"otp", Code("ada")}, {"deviceId", "new"}}).first, 429);
     for (const char* name : {"a", "b", "c", "d"}) Login(name, "wrong", "desk2");
     EXPECT_EQ(Login("e", "wrong", "desk2").first, 429);
+
+    // Guesses sent all at once count as well: a fourth wrong one shuts the account out before a fifth is
+    // heard.
+    Later(std::chrono::seconds{600});
+    Register("desk3", "ada");
+    EXPECT_EQ(Login("ada", "correct horse", "desk3").first, 200);
+    const std::vector<httplib::Params> guesses(
+        10, {{"userName", "ada"}, {"password", "wrong"}, {"deviceId", "desk3"}});
+    EXPECT_EQ(PostAtOnce("/auth/user/login", guesses).count(401), 4u);
 }
 
 TEST_F(Service, ServesTheStepTextsOfTheClientToASignedInUser) {
