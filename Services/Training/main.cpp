@@ -18,7 +18,8 @@ constexpr auto kCodeLifetime = std::chrono::minutes{10};
 /// HOST:PORT, with the port a number from 0 to 65535.
 std::pair<std::string, int> HostPort(const std::string& text) {
     const size_t colon = text.rfind(':');
-    const std::string host = colon == std::string::npos ? "" : text.substr(0, colon);
+    std::string host = colon == std::string::npos ? "" : text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     const std::string port = colon == std::string::npos ? "" : text.substr(colon + 1);
     if (host.empty() || port.empty() || port.size() > 5 ||
         port.find_first_not_of("0123456789") != std::string::npos || std::stoi(port) > 65535)
@@ -83,7 +84,7 @@ int Serve(const std::string& db, const std::string& listen, const std::string& c
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     service.Start();
-    spdlog::info("listening on {}:{}", host, bound);
+    spdlog::info("listening on {}:{}", host.find(':') == std::string::npos ? host : "[" + host + "]", bound);
     int signal = 0;
     sigwait(&signals, &signal);
     service.Stop();

@@ -125,6 +125,7 @@ TEST_F(Service, TellsWhetherADeviceIsRegistered) {
 TEST_F(Service, RegistersADeviceWithACodeOnceAndOnlyBeforeItExpires) {
     store.AddUser("ada", "trainer", {}, "2468");
     store.AddUser("bo", "trainee", {}, "1357");
+    store.AddUser("Cy Young", "trainee", {}, "1357");
 
     const std::string code = Code("ada");
     auto [status, answer] = Post("/auth/user/device/register", {{"otp", code}, {"deviceId", "one"}});
@@ -143,6 +144,10 @@ TEST_F(Service, RegistersADeviceWithACodeOnceAndOnlyBeforeItExpires) {
     EXPECT_EQ(status, 200);
     EXPECT_EQ(answer["roles"], "trainee");
     EXPECT_EQ(Get("/auth/user/device/two").second["isRegistered"], true);
+    EXPECT_EQ(Post("/auth/user/device/register/Cy%20Young", {{"otp", Code("Cy Young")}, {"deviceId", "four"}})
+                  .first,
+              200)
+        << "the name comes percent-encoded";
 
     // Codes are typed by hand, so case and dashes do not matter.
     std::string typed = Code("bo");
@@ -335,13 +340,14 @@ TEST_F(Service, AnInjectionAttemptInEveryFieldChangesNothing) {
     };
     const std::string before = tables();
 
-    for (const std::string attack :
-         {"' OR '1'='1", "x'); DROP TABLE users; --", "\" OR 1=1 --", "1; DELETE FROM tokens"}) {
+    for (const std::string attack : {"' OR '1'='1", "x'); DROP TABLE users; --", "\" OR 1=1 --",
+                                     "1; DELETE FROM tokens", "x\nPOST /forged 200"}) {
         const std::string path = httplib::detail::encode_query_param(attack);
         const std::string query = httplib::detail::encode_query_param(attack);
         EXPECT_EQ(Login(attack, attack, attack).first, 403);
         EXPECT_EQ(Login("ada", attack, "desk").first, 401);
-        EXPECT_EQ(Get("/auth/user/device/" + path).second["isRegistered"], false);
+        const auto [checked, device] = Get("/auth/user/device/" + path);
+        EXPECT_TRUE(checked == 404 || device["isRegistered"] == false) << checked;
         EXPECT_NE(Post("/auth/user/device/register", {{"otp", attack}, {"deviceId", attack}}).first, 200);
         EXPECT_NE(Post("/auth/user/device/register/" + path, {{"otp", attack}, {"deviceId", attack}}).first,
                   200);
@@ -360,6 +366,7 @@ TEST_F(Service, AnInjectionAttemptInEveryFieldChangesNothing) {
         Later(std::chrono::seconds{600});
     }
     EXPECT_EQ(tables(), before);
+    EXPECT_THAT(Log(), Not(HasSubstr("\nPOST /forged"))) << "one request, one line";
     EXPECT_EQ(Login("ada", "correct horse", "desk").first, 200);
 }
 
