@@ -1,3 +1,5 @@
+#include "Framework/Runtime/Feedback/BlendShapes.h"
+#include "Framework/Runtime/Mechanics/CleaningFunctionality.h"
 #include "Framework/Runtime/Steps/SimScript.h"
 #include "Framework/Runtime/Sync/AngularDriveFacadeSync.h"
 #include "Framework/Runtime/Sync/InteractableEventSync.h"
@@ -447,6 +449,7 @@ TEST(PointerEventSync, SendsWhatTheRayHitSoThatTheOthersRebuildItAroundTheirOwnC
 
 TEST(SyncComponents, ListEveryReceiverByTheNameThatTheOthersCall) {
     Bench world;
+    Object& more = *world.CreateObject("More");
     const std::vector<std::pair<const RemoteCallable*, std::vector<std::string_view>>> receivers = {
         {&*world.At<InteractableEventSync>("Piece"),
          {"OnGrabRPC", "OnUngrabRPC", "OnTouchedRPC", "OnUntouchedRPC"}},
@@ -458,6 +461,9 @@ TEST(SyncComponents, ListEveryReceiverByTheNameThatTheOthersCall) {
         {&*world.At<PointerEventSync>("Pointer"),
          {"OnActivatedRPC", "OnDeactivatedRPC", "OnEnteredRPC", "OnExitedRPC", "OnSelectedRPC"}},
         {&*world.At<NetOwnershipTransfer>("Piece"), {"GrabRpc", "DisableGrab", "EnableGrab"}},
+        {&*more.Add<SimScript>(), {"StartSimRPC"}},
+        {&*more.Add<BlendShapes>(), {"blendAnimRPC"}},
+        {&*more.Add<CleaningFunctionality>(), {"OnCleaningStartedRPC", "OnCleaningFinishRPC"}},
     };
     for (const auto& [component, names] : receivers) {
         for (const std::string_view name : names) EXPECT_TRUE(component->FindRemoteMethod(name)) << name;
