@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "Engine/Core/Content/Content.h"
+#include "Engine/Interaction/Interactable.h"
+#include "Engine/Interaction/TrackedRig.h"
 #include "Engine/Rooms/RoomClient.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Services/Relay/SimulatedRelay.h"
@@ -118,6 +120,30 @@ void Arrive(Member& member, const Member* before, bool trainer, const Catalogue:
         return next(Stage::Playing);
     case Stage::Playing: return;
     }
+}
+
+/// Where a piece ends on one member and not on the trainer, if anywhere: every copy should lie alike.
+std::string Disagreement(const std::vector<std::unique_ptr<Member>>& members) {
+    constexpr float kApart = 0.01f;
+    std::map<std::string, Vec3> trainers;
+    for (const Ref<Interactable>& piece : members.front()->world->FindAll<Interactable>(Search::All))
+        trainers[piece->GetObject().Path()] = piece->GetObject().Position();
+    for (const auto& member : members) {
+        for (const Ref<Interactable>& piece : member->world->FindAll<Interactable>(Search::All)) {
+            const Object& object = piece->GetObject();
+            const auto there = trainers.find(object.Path());
+            // The rigs' own parts are each member's.
+            if (there == trainers.end() || !object.GetInParents<NetworkView>() ||
+                object.GetInParents<TrackedRig>())
+                continue;
+            const float apart = glm::distance(there->second, object.Position());
+            if (apart > kApart) {
+                return Format("{}: {} ends {} m from where it is for the trainer", member->name,
+                              object.Path(), std::round(apart * 100) / 100);
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -292,6 +318,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         done.insert(member->done.begin(), member->done.end());
     }
     if (report.failure.empty()) report.failure = NeverCame(walkthrough, done);
+    if (report.failure.empty()) report.failure = Disagreement(members);
     return report;
 }
 
