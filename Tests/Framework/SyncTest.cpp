@@ -10,6 +10,7 @@
 #include "Framework/Runtime/Sync/PointerEventSync.h"
 #include "Framework/Runtime/Sync/SnapZoneSync.h"
 #include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Framework/Feedback/Panel.h"
 #include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/Trainee.h"
@@ -632,6 +633,28 @@ TEST(MirrorInRoom, TheTrainersStartReachesTheOthersAndThoseWhoJoinLater) {
     EXPECT_THAT(*started[0], SizeIs(1));
     EXPECT_THAT(*started[1], SizeIs(1));
     EXPECT_THAT(*started[2], SizeIs(1));
+}
+
+TEST(MirrorInRoom, EveryMemberHearsOfEachBuildUpInTheRoom) {
+    BenchRoom room;
+    for (const char* name : {"Trainer", "Asha", "Ravi"})
+        room.Enter(room.Arrive(name, "- {id: Panel, NetworkView: ~}"));
+    std::vector<std::unique_ptr<Recording<bool>>> done;
+    for (size_t i = 0; i < 3; ++i) {
+        const World::Scope scope{room[i]};
+        Object& part = *room[i].At("Panel");
+        const Ref<MeshRenderer> renderer = AddRenderer(part, Material::Make(Shading::Lit, {}));
+        const Ref<BlendShapes> shapes = part.Add<BlendShapes>();
+        done.push_back(std::make_unique<Recording<bool>>(shapes->blendAnim));
+        shapes->CallCoroutine(renderer, 0);
+    }
+    // Its own, and one for each of the others.
+    const auto heard = [&](size_t times) {
+        return std::ranges::all_of(done, [&](const auto& each) { return each->size() == times; });
+    };
+    EXPECT_TRUE(room.RunUntil([&] { return heard(3); }));
+    room.Run(1s);
+    EXPECT_TRUE(heard(3));
 }
 
 TEST(MirrorInRoom, AHeldPieceArrivesSmoothlyAfterTheHandThatCarriesIt) {

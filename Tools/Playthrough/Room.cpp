@@ -100,7 +100,8 @@ void Arrive(Member& member, const Member* before, bool trainer, const Catalogue:
     };
     switch (member.stage) {
     case Stage::Waiting:
-        if (before && (before->stage < Stage::Loading || world.Now() - before->stageSince < member.joinAfter))
+        if (before &&
+            (before->stage < Stage::Loading || before->world->Now() - before->stageSince < member.joinAfter))
             return;
         room.Connect({.userName = member.name, .connect = relay.Connector()});
         return next(Stage::Connecting);
