@@ -23,6 +23,7 @@ std::string Report::Json() const {
             steps.push_back({{"name", step.name}, {"sub_steps", step.subSteps}});
         Json member{{"steps", steps}};
         if (i < memberNames.size()) member = {{"name", memberNames[i]}, {"steps", steps}};
+        if (i < memberActed.size()) member["acted"] = memberActed[i];
         allMembers.push_back(member);
     }
 

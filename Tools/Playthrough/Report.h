@@ -29,8 +29,9 @@ struct Report {
     double wallSeconds = 0;
     double loadMs = 0;
     std::vector<Member> members;
-    /// In a room, who each member was.
+    /// In a room, who each member was, and the walkthrough's sub-steps that each carried out, as "Step/0".
     std::vector<std::string> memberNames;
+    std::vector<std::vector<std::string>> memberActed;
     /// The duration of every frame of every member, without drawing.
     std::vector<double> frameMs;
     /// With pictures: the most draw calls and triangles of one eye.

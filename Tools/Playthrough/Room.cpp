@@ -300,6 +300,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     for (const auto& member : members) {
         const World::Scope scope{*member->world};
         report.memberNames.push_back(member->name);
+        report.memberActed.emplace_back(member->done.begin(), member->done.end());
         Report::Member& steps = report.members.emplace_back();
         const Ref<StepManager> manager = member->world->Find<StepManager>();
         if (!manager) {
