@@ -1,5 +1,6 @@
 #include "Framework/Runtime/Classes.h"
 #include "Engine/Core/Registry.h"
+#include "Framework/Runtime/Player/AvatarFingers.h"
 #include "Framework/Runtime/Player/AvatarPart.h"
 #include "Framework/Runtime/Player/AvatarRenderPolicy.h"
 #include "Framework/Runtime/Player/Camera_Shake.h"
@@ -21,8 +22,8 @@ namespace tavik {
 void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerSpawner, PlayerRig, MyPlayerActivator, Player, XR, XR_Rig, HandController,
                  HandSelector, HandAnimation, PointerRay, CanvasPointing, FillOrientationHandles,
-                 StreamedTransform, AvatarRenderPolicy, AvatarPart, FaceViewer, FollowTransforms, ChangeName,
-                 ZoomView, Camera_Shake>();
+                 StreamedTransform, AvatarFingers, AvatarRenderPolicy, AvatarPart, FaceViewer,
+                 FollowTransforms, ChangeName, ZoomView, Camera_Shake>();
 }
 
 }  // namespace tavik

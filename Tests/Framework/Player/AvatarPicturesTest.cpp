@@ -69,9 +69,16 @@ TEST(AvatarPictures, ATraineeSeesTheTrainersAvatarWithNameAndStarFacingThem) {
     EXPECT_GT(CountNear(picture, OnScreen(eye, seen->Part("NameTag/Plate")->Position()), 30, White), 20)
         << "the name, read from the front";
     EXPECT_GT(CountNear(picture, OnScreen(eye, Vec3{0.1f, 1.3f, 2.1f}), 30, Orange), 200) << "the jacket";
-    // Four avatars in view would stay well inside a scene's budget.
-    EXPECT_LE(pictures.Stats().drawCalls, 20);
-    EXPECT_LE(pictures.Stats().triangles, 5000);
+    // What one avatar costs, of a scene's budget of 100 calls and 300,000 triangles an eye with up to four
+    // avatars in view; four of the calls are the hands, which every avatar in view shares.
+    const DrawStats with = pictures.Stats();
+    seen->Part("AvatarBody")->SetActive(false);
+    pictures.Take(asha, eye);
+    const DrawStats without = pictures.Stats();
+    EXPECT_LE(with.drawCalls - without.drawCalls, 15);
+    EXPECT_LE(with.triangles - without.triangles, 3000);
+    std::cout << "one avatar: " << with.drawCalls - without.drawCalls << " draw calls, "
+              << with.triangles - without.triangles << " triangles\n";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Interaction/XrInput.h"
 #include "Engine/UI/Graphic.h"
+#include "Framework/Runtime/Player/AvatarFingers.h"
 #include "Framework/Runtime/Player/AvatarRenderPolicy.h"
 #include "Tests/Framework/Player/RigsInARoom.h"
 
@@ -170,6 +171,37 @@ TEST(StreamedTransform, AnotherUserSeesTheHeadMoveSmoothlyOverALossyNetwork) {
     EXPECT_LT(walked.worn[halfway] - walked.seen[halfway], kSpeed * 0.35f);
     EXPECT_NEAR(walked.seen.back(), walked.worn.back(), 1e-4f);
     EXPECT_NEAR(walked.worn.back(), 1.0f, 0.02f);
+}
+
+TEST(AvatarFingers, TheOthersSeeAHandCloseAsItsWearerGrips) {
+    RigsInARoom room{{.lag = 40ms, .loss = 0.05, .seed = 5}};
+    User& trainer = room.Enter("Trainer", e_UserRole::trainer);
+    User& asha = room.Enter("Asha", e_UserRole::trainee);
+    room.OpenScene();
+    ASSERT_TRUE(room.RunUntil([&] { return room.AllRigsEverywhere(); }));
+    const Ref<Object> right = room.RigOf(asha, 1)->Part("AvatarRightFingers");
+    const Ref<Object> left = room.RigOf(asha, 1)->Part("AvatarLeftFingers");
+    const auto bend = [](const Ref<Object>& fingers) {
+        return glm::degrees(2 * std::acos(std::clamp(fingers->LocalRotation().w, -1.0f, 1.0f)));
+    };
+    {
+        const World::Scope scope{trainer};
+        XrInput::Get()[Hand::Right].grip = 1;
+        XrInput::Get()[Hand::Left].grip = 0.5f;
+    }
+    float before = bend(right), largest = 0;
+    ASSERT_TRUE(room.RunUntil(
+        [&] {
+            largest = std::max(largest, bend(right) - before);
+            before = bend(right);
+            return bend(right) > 74.9f;
+        },
+        1s));
+    EXPECT_LT(largest, 12) << "degrees in one frame: it closes over several";
+    room.Run(300ms);
+    EXPECT_NEAR(bend(left), 37.5f, 0.5f);
+    // On the wearer's own copy nothing is to be seen, and the hand in the rig bends by itself.
+    EXPECT_FALSE(room.RigOf(trainer, 1)->Part("AvatarBody")->IsActiveSelf());
 }
 
 }  // namespace
