@@ -21,8 +21,7 @@ void AvatarFingers::WriteStream(StreamWriter& stream) {
 
 void AvatarFingers::ReadStream(StreamReader& stream) {
     for (float& grip : grip_) {
-        const float read = stream.Read<float>();
-        grip = std::isfinite(read) ? std::clamp(read, 0.0f, 1.0f) : 0.0f;
+        grip = std::clamp(stream.Read<float>(), 0.0f, 1.0f);
     }
 }
 

@@ -36,7 +36,10 @@ void StreamedTransform::ReadStream(StreamReader& stream) {
     Sample sample{.at = stream.Read<float>()};
     for (size_t i = 0; i < parts.size(); ++i) {
         const Vec3 position = stream.Read<Vec3>();
-        sample.poses.push_back({position, stream.Read<Quat>()});
+        const Quat rotation = stream.Read<Quat>();
+        // A rotation of no length, from a faulty member, would spoil every pose below it.
+        const float length = glm::length(rotation);
+        sample.poses.push_back({position, length > 1e-6f ? rotation / length : kNoRotation});
     }
     const double now = InSeconds(GetWorld().Now());
     // The owner's clock went back: another member owns it now, or the owner started again.

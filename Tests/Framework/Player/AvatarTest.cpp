@@ -103,26 +103,33 @@ TEST(AvatarRenderPolicy, ShowsTheFirstModelForMale4AndForAnIndexOutOfRange) {
 }
 
 TEST(AvatarRenderPolicy, WarnsTheOwnerWhileTheRoundTripReachesTheLimit) {
-    RigsInARoom room{{.lag = 13ms, .jitter = 0ms}};
-    room.frame = 5ms;
-    User& asha = room.Enter("Asha", e_UserRole::trainee);
-    User& ravi = room.Enter("Ravi", e_UserRole::trainee);
-    room.OpenScene();
-    ASSERT_TRUE(room.RunUntil([&] { return room.AllRigsEverywhere(); }));
-    room.Run(3s);
-    ASSERT_EQ(asha.Room().RoundTripMs(), 30);
+    struct Case {
+        std::chrono::microseconds lag;
+        int roundTrip;
+        bool warned;
+    };
+    for (const Case& c : {Case{14500us, 30, true}, Case{14000us, 29, false}}) {
+        RigsInARoom room{{.lag = c.lag, .jitter = 0ms}};
+        room.frame = 1ms;
+        User& asha = room.Enter("Asha", e_UserRole::trainee);
+        User& ravi = room.Enter("Ravi", e_UserRole::trainee);
+        room.OpenScene();
+        ASSERT_TRUE(room.RunUntil([&] { return room.AllRigsEverywhere(); }));
+        room.Run(3s);
+        ASSERT_EQ(asha.Room().RoundTripMs(), c.roundTrip);
 
-    const Ref<Object> own = room.RigOf(asha, 1);
-    const Ref<AvatarRenderPolicy> policy = own->Get<AvatarRenderPolicy>();
-    const Ref<Object> panel = own->Part("HighPingPanel");
-    EXPECT_TRUE(panel->IsActiveSelf());
-    EXPECT_EQ(own->Part("HighPingPanel/HighPingText")->Get<Text>()->text, "30");
-    // Not on the copy that another user sees.
-    EXPECT_FALSE(room.RigOf(ravi, 1)->Part("HighPingPanel")->IsActiveSelf());
-
-    policy->maxPingAcceptable = 31;  // As if the round trip had fallen to 29 under a limit of 30.
-    room.Run(100ms);
-    EXPECT_FALSE(panel->IsActiveSelf());
+        const Ref<Object> own = room.RigOf(asha, 1);
+        const Ref<Object> panel = own->Part("HighPingPanel");
+        EXPECT_EQ(panel->IsActiveSelf(), c.warned) << c.roundTrip;
+        // Never on the copy that another user sees.
+        EXPECT_FALSE(room.RigOf(ravi, 1)->Part("HighPingPanel")->IsActiveSelf());
+        if (!c.warned) continue;
+        EXPECT_EQ(own->Part("HighPingPanel/HighPingText")->Get<Text>()->text, "30");
+        // Once the round trip is under the limit again, the warning goes.
+        own->Get<AvatarRenderPolicy>()->maxPingAcceptable = 31;
+        room.Run(20ms);
+        EXPECT_FALSE(panel->IsActiveSelf());
+    }
 }
 
 /// Moves the trainer's headset along X at a steady pace, and notes where the other user sees the head.
