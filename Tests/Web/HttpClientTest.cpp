@@ -1,7 +1,12 @@
 #include "Engine/Web/HttpClient.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include "Engine/Web/UrlEncoding.h"
+
 #include "Tests/Web/LoopbackServer.h"
+#include "Tests/Web/SelfSignedCertificate.h"
 
 namespace tavik {
 namespace {
@@ -21,6 +26,26 @@ TEST(UrlEncoding, EscapesEverythingThatCouldChangeAPathAQueryOrAForm) {
               "userName=asha+k&password=p%26ss%3Dw%2Brd%25&line=a%0Ab");
     EXPECT_EQ(FormEncode({}), "");
 }
+
+/// A port whose queue of connections is full: a new connection is neither refused nor taken.
+struct FullListener {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    int waiting = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+
+    FullListener() {
+        socklen_t length = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        listen(listener, 0);
+        connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    ~FullListener() {
+        close(waiting);
+        close(listener);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)); }
+};
 
 TEST(HttpClient, SendsMethodHeadersAndBodyAndAnswersBetweenLaterFrames) {
     LoopbackServer server{[](const httplib::Request&, httplib::Response& response) {
@@ -92,19 +117,26 @@ TEST(HttpClient, WhatNeverAnswersArrivesAsCodeZeroWithoutHoldingUpAFrame) {
         }
     }};
     holding = &server;
+    const FullListener full;
 
     TestWorld world;
-    HttpClient::Current().Configure({.connectTimeout = 2s, .stallTimeout = 300ms, .maxAnswerBytes = 1000});
+    HttpClient::Current().Configure({.connectTimeout = 300ms, .stallTimeout = 300ms, .maxAnswerBytes = 1000});
     const std::pair<std::string, std::string> cases[] = {
+        {full.Url() + "/any", "Timeout was reached"},
         {refused + "/any", "Couldn't connect"},
-        {server.Url() + "/silent", "stalled for 300 ms"},
-        {server.Url() + "/halfway", "stalled"},
-        {server.Url() + "/big", "larger than 1000 bytes"},
-        {server.Url() + "/big-in-pieces", "larger than 1000 bytes"},
+        {server.Url() + "/silent", "The answer stalled for 300 ms"},
+        {server.Url() + "/halfway", "The answer stalled for 300 ms"},
+        {server.Url() + "/big", "The answer is larger than 1000 bytes"},
+        {server.Url() + "/big-in-pieces", "The answer is larger than 1000 bytes"},
         {"ftp://127.0.0.1/file", "not supported"},
     };
-    Answers answers;
-    for (const auto& [url, reason] : cases) answers.Send({.url = url});
+    // By the request's place in the list.
+    std::map<size_t, HttpAnswer> answers;
+    Owner owner;
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        HttpClient::Current().Send({.url = cases[at].first}, owner,
+                                   [&, at](HttpAnswer answer) { answers[at] = answer; });
+    }
 
     const World::Scope scope{world};
     auto slowest = std::chrono::steady_clock::duration{};
@@ -116,14 +148,35 @@ TEST(HttpClient, WhatNeverAnswersArrivesAsCodeZeroWithoutHoldingUpAFrame) {
     }));
     EXPECT_LT(slowest, 50ms);
 
-    for (const auto& [url, reason] : cases) {
-        const auto answer = std::ranges::find_if(answers, [&](const HttpAnswer& each) {
-            return each.error && each.error->find(reason) != std::string::npos;
-        });
-        ASSERT_NE(answer, answers.end()) << url << " did not end with \"" << reason << "\"";
-        EXPECT_EQ(answer->code, 0) << url;
-        EXPECT_EQ(answer->body, "") << url;
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        const auto& [url, reason] = cases[at];
+        EXPECT_EQ(answers[at].code, 0) << url;
+        EXPECT_EQ(answers[at].body, "") << url;
+        EXPECT_THAT(answers[at].error.value_or("none"), HasSubstr(reason)) << url;
     }
+}
+
+TEST(HttpClient, TrustsOnlyCertificatesThatItCanVerify) {
+    const SelfSignedCertificate certificate;
+    LoopbackServer server{[](const httplib::Request&, httplib::Response& response) {
+                              response.set_content("hi", "text/plain");
+                          },
+                          std::make_unique<httplib::SSLServer>(certificate.certificate, certificate.key),
+                          "https"};
+    TestWorld world;
+    Answers answers;
+    answers.Send({.url = server.Url() + "/x"});
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0].code, 0);
+    EXPECT_THAT(answers[0].error.value_or(""), HasSubstr("certificate"));
+
+    // The same service, once its certificate is the one to trust.
+    HttpClient::Current().Configure({.caFile = world.folder.Write("service.pem", certificate.Pem())});
+    answers.Send({.url = server.Url() + "/x"});
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1].code, 200);
+    EXPECT_EQ(answers[1].body, "hi");
+    EXPECT_EQ(server.Seen().size(), 1u) << "the request went out over a connection that was not verified";
 }
 
 TEST(HttpClient, AnAnswerForAnOwnerThatHasEndedIsDropped) {

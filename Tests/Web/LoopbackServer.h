@@ -32,11 +32,15 @@ class LoopbackServer {
 public:
     using Answer = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit LoopbackServer(Answer answer =
-                                [](const httplib::Request&, httplib::Response& response) {
-                                    response.set_content("{}", "application/json");
-                                })
-        : answer_{std::move(answer)} {
+    /// Answers "{}" to everything.
+    LoopbackServer()
+        : LoopbackServer{[](const httplib::Request&, httplib::Response& response) {
+              response.set_content("{}", "application/json");
+          }} {}
+    explicit LoopbackServer(Answer answer,
+                            std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
+                            std::string scheme = "http")
+        : answer_{std::move(answer)}, server_{std::move(server)}, scheme_{std::move(scheme)} {
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             {
                 const std::lock_guard lock{mutex_};
@@ -47,13 +51,13 @@ public:
             }
             answer_(request, response);
         };
-        server_.Get(".*", handle);
-        server_.Post(".*", handle);
-        server_.Patch(".*", handle);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread{[this] { server_.listen_after_bind(); }};
+        server_->Get(".*", handle);
+        server_->Post(".*", handle);
+        server_->Patch(".*", handle);
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread{[this] { server_->listen_after_bind(); }};
         // Stopping a server that has not begun to listen would leave it listening for ever.
-        while (!server_.is_running()) std::this_thread::yield();
+        while (!server_->is_running()) std::this_thread::yield();
     }
     ~LoopbackServer() {
         {
@@ -61,11 +65,11 @@ public:
             ending_ = true;
         }
         ended_.notify_all();
-        server_.stop();
+        server_->stop();
         thread_.join();
     }
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_); }
 
     std::vector<SeenRequest> Seen() const {
         const std::lock_guard lock{mutex_};
@@ -80,7 +84,8 @@ public:
 
 private:
     Answer answer_;
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
