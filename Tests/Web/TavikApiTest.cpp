@@ -3,6 +3,7 @@
 #include "Engine/Web/UrlEncoding.h"
 #include "Framework/Platform/Web/Answers.h"
 #include "Tests/Web/LoopbackServer.h"
+#include "Tests/Web/WebWorld.h"
 
 namespace tavik {
 namespace {
@@ -13,27 +14,6 @@ constexpr auto kOtp = "731904";
 constexpr auto kPin = "4417";
 constexpr auto kToken = "tok-Zr81-user";
 constexpr auto kAnswerToken = "tok-Qw55-answer";
-
-struct WebWorld : TestWorld {
-    Ref<TavikApi> api;
-    Ref<Object> holder = CreateObject("Platform");
-    std::vector<s_ResponseStructure> answers;
-
-    explicit WebWorld(const std::string& baseUrl) {
-        api = holder->Add<TavikApi>([&](TavikApi& added) { added.baseUrl = baseUrl; });
-    }
-
-    /// Sends the call and runs until it is done.
-    s_ResponseStructure Run(const std::shared_ptr<Endpoint>& call) {
-        const size_t before = answers.size();
-        call->IsDone.Add(*holder, [this](const s_ResponseStructure& answer) { answers.push_back(answer); });
-        call->Request(*api);
-        EXPECT_EQ(call->status, e_RequestStatus::Waiting);
-        EXPECT_TRUE(RunUntilAnswered(*this, [&] { return answers.size() > before; }));
-        EXPECT_EQ(answers.size(), before + 1);
-        return answers.back();
-    }
-};
 
 httplib::Params FormOf(const std::string& body) {
     httplib::Params fields;
