@@ -56,10 +56,12 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
 int Progress(void* user, curl_off_t downloaded, curl_off_t, curl_off_t uploaded, curl_off_t) {
     auto& transfer = *static_cast<Transfer*>(user);
     const auto now = Clock::now();
-    curl_off_t connected = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_CONNECT_TIME_T, &connected);
-    // Before the connection stands, the connect time-out is the one that counts.
-    if (connected == 0 || downloaded + uploaded != transfer.bytesSeen) {
+    // Until the request goes out, the connect time-out is the one that counts (it covers the TLS handshake).
+    // The time of that moment is set also on a connection kept from an earlier request; the connect time is
+    // not.
+    curl_off_t requestSent = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_PRETRANSFER_TIME_T, &requestSent);
+    if (requestSent == 0 || downloaded + uploaded != transfer.bytesSeen) {
         transfer.bytesSeen = downloaded + uploaded;
         transfer.lastProgress = now;
         return 0;

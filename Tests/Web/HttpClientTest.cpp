@@ -179,6 +179,26 @@ TEST(HttpClient, TrustsOnlyCertificatesThatItCanVerify) {
     EXPECT_EQ(server.Seen().size(), 1u) << "the request went out over a connection that was not verified";
 }
 
+TEST(HttpClient, ARequestOnAConnectionKeptFromTheLastOneStallsToo) {
+    LoopbackServer* holding = nullptr;
+    LoopbackServer server{[&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/silent") holding->HoldUntilEnd();
+        response.set_content("{}", "application/json");
+    }};
+    holding = &server;
+    TestWorld world;
+    HttpClient::Current().Configure({.connectTimeout = 2s, .stallTimeout = 300ms});
+    Answers answers;
+    answers.Send({.url = server.Url() + "/quick"});
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return answers.size() == 1; }));
+    answers.Send({.url = server.Url() + "/silent"});
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1].code, 0);
+    EXPECT_THAT(answers[1].error.value_or(""), HasSubstr("stalled"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
 TEST(HttpClient, AnAnswerForAnOwnerThatHasEndedIsDropped) {
     LoopbackServer server;
     TestWorld world;
