@@ -7,6 +7,7 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Rooms/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -29,6 +30,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterMechanics(*all);
     RegisterSync(*all);
     RegisterPlatformWeb(*all);
+    RegisterPlatformRooms(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
