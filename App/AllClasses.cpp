@@ -7,8 +7,10 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Evaluation/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
+#include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
 namespace tavik {
@@ -31,6 +33,8 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterSync(*all);
     RegisterPlatformWeb(*all);
     RegisterPlatformRooms(*all);
+    RegisterPlatformWidgets(*all);
+    RegisterPlatformEvaluation(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
