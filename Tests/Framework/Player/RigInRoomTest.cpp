@@ -1,10 +1,12 @@
 #include "Engine/Physics/Collider.h"
+#include "Framework/Runtime/Feedback/VoiceChat.h"
 #include "Framework/Runtime/Player/HandController.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Player/PlayerSpawner.h"
 #include "Services/Relay/SimulatedRelay.h"
 #include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/ToneMicrophone.h"
 
 namespace tavik {
 namespace {
@@ -75,6 +77,37 @@ TEST(PlayerSpawner, InARoomEachUserSpawnsARigThatOnlyTheWearerSwitchesOn) {
                 EXPECT_FALSE(collider->IsLive());
         }
     }
+}
+
+TEST(PlayerRig, InARoomTheWearersVoiceComesFromTheirAvatarsHeadWithTheSpeakingIcon) {
+    TwoInARoom room;
+    User& trainer = room.Member(0);
+    User& asha = room.Member(1);
+    trainer.Get<Microphone>().Attach(std::make_unique<ToneMicrophone>(trainer, 440));
+    for (User* user : {&trainer, &asha}) {
+        const World::Scope scope{*user};
+        user->Open(kScene);
+    }
+    ASSERT_TRUE(room.RunUntil([&] { return room.Rigs(trainer).size() == 2 && room.Rigs(asha).size() == 2; }));
+    const auto rigOf = [&](User& in, bool mine) {
+        for (const Ref<PlayerRig>& rig : room.Rigs(in)) {
+            if (rig->Get<NetworkView>()->IsMine() == mine) return rig;
+        }
+        return Ref<PlayerRig>{};
+    };
+    const Ref<PlayerRig> heard = rigOf(asha, false);
+    const Ref<VoiceSpeaker> mouth = heard->GetObject().GetInChildren<VoiceSpeaker>(Search::All);
+    ASSERT_TRUE(room.RunUntil([&] { return mouth->GetCounts().played >= 50; }));
+    EXPECT_EQ(mouth->GetObject().Parent()->Id(), "AvatarHead");
+    EXPECT_TRUE(heard->Get<VoiceActivatedIcon>()->isActive);
+    EXPECT_EQ(heard->Get<VoiceActivatedIcon>()->icon->GetObject().Id(), "SpeakingIcon");
+    EXPECT_TRUE(heard->Get<VoiceActivatedIcon>()->icon->GetObject().IsActiveSelf());
+
+    // Asha has no microphone: she only listens, and no icon shows over her.
+    EXPECT_TRUE(rigOf(trainer, true)->GetVoiceView());
+    EXPECT_FALSE(rigOf(trainer, false)->Get<VoiceActivatedIcon>()->isActive);
+    EXPECT_EQ(rigOf(trainer, false)->GetObject().GetInChildren<VoiceSpeaker>(Search::All)->GetCounts().played,
+              0);
 }
 
 }  // namespace
