@@ -22,6 +22,9 @@ ALfloat* ToDevice(Vec3 point, ALfloat (&out)[3]) {
     return out;
 }
 
+/// 60 ms of a stream.
+constexpr size_t kStreamCushion = AudioStream::kSampleRate * 6 / 100;
+
 /// The samples of a clip as OpenAL takes them: mono or stereo. Other layouts are mixed down to mono.
 struct Buffer {
     ALuint id = 0;
@@ -56,6 +59,9 @@ struct Voice {
     unsigned starts = 0;
     /// A streaming source's buffers that the device has not played yet, oldest first.
     std::deque<ALuint> queued;
+    /// How many samples those buffers hold.
+    std::unordered_map<ALuint, size_t> lengths;
+    size_t queuedSamples = 0;
 
     Voice() { alGenSources(1, &id); }
     Voice(const Voice&) = delete;
@@ -74,6 +80,8 @@ struct Voice {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(id, 1, &buffer);
             std::erase(queued, buffer);
+            queuedSamples -= lengths[buffer];
+            lengths.erase(buffer);
             alDeleteBuffers(1, &buffer);
         }
     }
@@ -169,7 +177,7 @@ struct Speakers::Device {
         if (!source.IsPaused() && state == AL_PAUSED) alSourcePlay(id);
     }
 
-    /// Queues what has arrived behind what is still playing, and starts the source again if it ran dry.
+    /// Queues what has arrived behind what is still playing, and starts the source again once it has enough.
     void MirrorStream(const AudioSource& source, Voice& voice) {
         alSourcei(voice.id, AL_LOOPING, AL_FALSE);
         voice.Unqueue();
@@ -185,8 +193,12 @@ struct Speakers::Device {
                          static_cast<ALsizei>(arrived.size() * sizeof(float)), AudioStream::kSampleRate);
             alSourceQueueBuffers(voice.id, 1, &buffer);
             voice.queued.push_back(buffer);
+            voice.lengths[buffer] = arrived.size();
+            voice.queuedSamples += arrived.size();
         }
-        if (!voice.queued.empty() && voice.State() != AL_PLAYING) alSourcePlay(voice.id);
+        // Sound arrives a frame at a time, and frames do not keep the device's time exactly: a source that
+        // has run dry starts again only with a little in hand, so that it does not stutter.
+        if (voice.State() != AL_PLAYING && voice.queuedSamples >= kStreamCushion) alSourcePlay(voice.id);
     }
 
     void Update(const World& world) {
