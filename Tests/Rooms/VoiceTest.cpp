@@ -229,6 +229,7 @@ TEST(Voice, GarbageFramesAndBadVoiceMessagesHarmNobodyButTheirSender) {
     ASSERT_TRUE(heard);
     const VoiceSpeaker::Counts counts = heard->GetInChildren<VoiceSpeaker>()->GetCounts();
     EXPECT_GT(counts.played + counts.concealed, 90);
+    EXPECT_GT(counts.faulty, 0);
 
     // A voice through someone else's avatar, or an empty frame, costs the sender its connection.
     const uint32_t trainersAvatar = room.avatars.at("Trainer")->Get<NetworkView>()->ViewId();
