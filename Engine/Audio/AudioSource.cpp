@@ -66,7 +66,7 @@ Seconds AudioSource::Position() const {
 }
 
 bool AudioSource::IsPlaying() const {
-    if (stream_) return playing_ && !paused_;
+    if (stream_) return playing_ && !paused_ && stream_->IsSounding();
     if (!playing_ || paused_ || !clip) return false;
     return loop || Position() + kTimeTolerance < clip->Length();
 }

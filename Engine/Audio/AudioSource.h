@@ -38,7 +38,8 @@ public:
     bool IsStarted() const { return playing_; }
     bool IsPaused() const { return paused_; }
 
-    /// Plays what arrives on `stream` in place of a clip, for as long as it is started: it never finishes.
+    /// Plays what arrives on `stream` in place of a clip, for as long as it is started: it never finishes,
+    /// and is playing while sound arrives.
     void SetStream(std::shared_ptr<AudioStream> stream) { stream_ = std::move(stream); }
     const std::shared_ptr<AudioStream>& Stream() const { return stream_; }
 

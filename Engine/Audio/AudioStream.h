@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "Engine/Core/Time.h"
+
 namespace tavik {
 
 /// Sound that arrives while it plays, such as another member's voice: mono samples that a producer adds
@@ -18,9 +20,12 @@ public:
     /// Everything queued, oldest first.
     std::vector<float> TakeAll();
     size_t Queued() const { return queued_.size(); }
+    /// Whether sound has come in the last moment, by the current world's clock.
+    bool IsSounding() const;
 
 private:
     std::vector<float> queued_;
+    Seconds lastSound_{-1e9};
 };
 
 }  // namespace tavik

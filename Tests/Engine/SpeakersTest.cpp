@@ -79,6 +79,10 @@ TEST(Speakers, PlayAStreamWithoutGapsThoughItArrivesInLumpsBetweenUnevenFrames) 
         ASSERT_GT(RootMeanSquare({left.data() + at, 480}), 0.1f) << "at " << at * 1000 / kRate << " ms";
     EXPECT_GT(AmplitudeAt({left.data() + kRate / 10, left.size() - kRate / 10}, 440), 0.2f);
 
+    // Once nothing more arrives, the source is quiet, though it stays started for what may come.
+    world.Listen(200ms);
+    EXPECT_FALSE(world.radio->IsPlaying());
+    EXPECT_TRUE(world.radio->IsStarted());
     world.radio->Stop();
     EXPECT_LT(RootMeanSquare(world.Listen(100ms).first), 1e-4f);
 }
