@@ -7,6 +7,7 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Rooms/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
 namespace tavik {
@@ -27,6 +28,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlayer(*all);
     RegisterMechanics(*all);
     RegisterSync(*all);
+    RegisterPlatformRooms(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     CLI::App options{
         "Relays the rooms of Tavik Training: members, remote calls, network objects and streams.",
         "tavik-relay"};
-    options.add_option("--listen", listen, "HOST:PORT to listen on for UDP")->capture_default_str();
+    options.add_option("--listen", listen, "HOST:PORT to listen on for UDP; port 0 takes any free one")
+        ->capture_default_str();
     options.set_version_flag("--version", "tavik-relay " TAVIK_VERSION);
     try {
         options.parse(argc, argv);
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, [](int) { stopping = 1; });
 
         Relay relay{*endpoint, {}, [](const std::string& line) { spdlog::info("{}", line); }};
-        spdlog::info("listening on {}", listen);
+        // With port 0 the system chose one: say which, for whoever started this relay.
+        spdlog::info("listening on {}:{}", ParseHostPort(listen).host, endpoint->Port());
         const auto start = std::chrono::steady_clock::now();
         while (!stopping)
             relay.Serve(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{100});

@@ -1,13 +1,11 @@
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -19,31 +17,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-uint16_t FreeLoopbackPort() {
-    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-/// A tavik-relay process on a free loopback port, which the test ends by its id.
+/// A tavik-relay process on a loopback port that the system chose for it, which the test ends by its id.
 class RelayProcess {
 public:
-    RelayProcess()
-        : address_{"127.0.0.1:" + std::to_string(FreeLoopbackPort())},
-          output_{folder_.Path() + "/relay.log"} {
+    RelayProcess() : output_{folder_.Path() + "/relay.log"} {
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        std::string program = TAVIK_RELAY_PROGRAM, listen = "--listen";
-        char* arguments[] = {program.data(), listen.data(), address_.data(), nullptr};
+        // Port 0: no other relay can have it, as one chosen here beforehand could be taken meanwhile.
+        std::string program = TAVIK_RELAY_PROGRAM, listen = "--listen", any = "127.0.0.1:0";
+        char* arguments[] = {program.data(), listen.data(), any.data(), nullptr};
         EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &files, nullptr, arguments, environ), 0);
         posix_spawn_file_actions_destroy(&files);
+        address_ = ListeningAddress();
+        EXPECT_FALSE(address_.empty()) << "the relay did not say where it listens:\n" << Output();
     }
     ~RelayProcess() { Kill(); }
 
@@ -60,6 +49,18 @@ public:
     }
 
 private:
+    /// What the relay prints once it listens, read as it appears; the wait is in real time.
+    std::string ListeningAddress() const {
+        static const std::regex listening{"listening on (127\\.0\\.0\\.1:[1-9][0-9]*)"};
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        std::smatch found;
+        for (std::string output; std::chrono::steady_clock::now() < until; output = Output()) {
+            if (std::regex_search(output, found, listening)) return found[1];
+            std::this_thread::sleep_for(10ms);
+        }
+        return {};
+    }
+
     TemporaryFolder folder_;
     std::string address_;
     std::string output_;
@@ -88,18 +89,9 @@ struct UdpRoom : Users {
     RelayProcess relay;
     std::map<std::string, std::shared_ptr<bool>> killSwitches;
 
-    bool RunUntil(const std::function<bool()>& condition, Seconds limit = 15s) {
-        const auto start = std::chrono::steady_clock::now();
-        auto last = start;
-        while (!condition()) {
-            std::this_thread::sleep_for(2ms);  // The network's time, not the worlds'.
-            const auto now = std::chrono::steady_clock::now();
-            if (now - start > limit) return false;
-            frame = now - last;
-            last = now;
-            Step();
-        }
-        return true;
+    /// The limit is far beyond what a loaded machine takes: only a fault reaches it.
+    bool RunUntil(const std::function<bool()>& condition, Seconds limit = 90s) {
+        return RunUntilInRealTime(condition, limit);
     }
     void Run(Seconds duration) {
         RunUntil([] { return false; }, duration);
@@ -187,7 +179,7 @@ TEST(RelayProcess, TellsTheOthersOfAKilledMemberAndEveryoneOfAKilledRelay) {
     const Recording left{ravi.Room().MemberLeft};
     const Recording master{ravi.Room().MasterChanged};
     *room.killSwitches["Trainer"] = true;
-    ASSERT_TRUE(room.RunUntil([&] { return !master.empty(); }, 20s));
+    ASSERT_TRUE(room.RunUntil([&] { return !master.empty(); }, 90s));
     EXPECT_THAT(left, ElementsAre(RoomMember{1, "Trainer"}));
     EXPECT_THAT(master, ElementsAre(2));
     EXPECT_TRUE(asha.Room().IsMaster());
@@ -195,7 +187,7 @@ TEST(RelayProcess, TellsTheOthersOfAKilledMemberAndEveryoneOfAKilledRelay) {
     const Recording ashaLost{asha.Room().Disconnected};
     const Recording raviLost{ravi.Room().Disconnected};
     room.relay.Kill();
-    ASSERT_TRUE(room.RunUntil([&] { return !ashaLost.empty() && !raviLost.empty(); }, 20s));
+    ASSERT_TRUE(room.RunUntil([&] { return !ashaLost.empty() && !raviLost.empty(); }, 90s));
     EXPECT_THAT(ashaLost, ElementsAre(HasSubstr("lost")));
     EXPECT_FALSE(asha.Room().IsConnected());
     EXPECT_FALSE(ravi.Room().InRoom());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "Engine/Rooms/NetworkView.h"
 #include "Tests/Support/TestWorld.h"
 
@@ -63,6 +65,20 @@ struct Users {
     }
     void Run(Seconds duration) {
         RunUntil([] { return false; }, duration);
+    }
+    /// For a relay over real UDP, which keeps real time: each frame lasts as long as it really took.
+    bool RunUntilInRealTime(const std::function<bool()>& condition, Seconds limit) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!condition()) {
+            std::this_thread::sleep_for(2ms);  // The network's time, not the worlds'.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start > limit) return false;
+            frame = now - last;
+            last = now;
+            Step();
+        }
+        return true;
     }
     ~Users() {
         // Each world's scope ends in the order opposite to its start.

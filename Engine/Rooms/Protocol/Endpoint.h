@@ -47,6 +47,8 @@ public:
     /// Takes the next thing that has happened, waiting at most `wait` for it.
     virtual bool Poll(NetEvent& event, std::chrono::milliseconds wait = {}) = 0;
     virtual void Flush() {}
+    /// The port that it listens on, also when it was asked for any free one (port 0); 0 if it has none.
+    virtual uint16_t Port() const { return 0; }
     /// Ends a member's connection once what is queued for it has gone. Nothing more comes from it.
     virtual void Close(PeerId peer) = 0;
 };

@@ -161,6 +161,11 @@ public:
     }
 
     void Flush() override { enet_host_flush(host_); }
+    uint16_t Port() const override {
+        // The bound socket knows, also when the system chose the port.
+        ENetAddress bound{};
+        return enet_socket_get_address(host_->socket, &bound) == 0 ? bound.port : 0;
+    }
 
     void Close(PeerId peer) override {
         const auto found = peers_.find(peer);
