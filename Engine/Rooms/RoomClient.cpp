@@ -250,8 +250,11 @@ void RoomClient::On(msg::SpawnFrom& spawned) {
     const auto assign = [&](Object& root) {
         const auto views = root.GetAllInChildren<NetworkView>(Search::All);
         fits = views.size() == spawn.views;
-        for (size_t i = 0; i < views.size(); ++i)
+        for (size_t i = 0; i < views.size(); ++i) {
             views[i]->AssignId(spawn.firstView + static_cast<uint32_t>(i));
+            // Calls may name a view whose object is not active here, such as the hands of another's rig.
+            if (fits) Register(*views[i]);
+        }
     };
     const Ref<Object> object =
         world_.Instantiate({spawn.name}, {.pose = Pose{spawn.position, spawn.rotation}, .prepare = assign});
@@ -408,7 +411,8 @@ void RoomClient::Register(NetworkView& view) {
         id = SceneViewId(view);
         view.AssignId(id);
     }
-    if (const auto known = views_.find(id); known != views_.end() && known->second) {
+    if (const auto known = views_.find(id);
+        known != views_.end() && known->second && known->second.Get() != &view) {
         Log::Warning("two network views have the id {}: {} and {}", id, known->second->GetObject().Path(),
                      view.GetObject().Path());
     }

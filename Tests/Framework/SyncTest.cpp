@@ -1,11 +1,16 @@
+#include "Framework/Runtime/Feedback/BlendShapes.h"
+#include "Framework/Runtime/Mechanics/CleaningFunctionality.h"
+#include "Framework/Runtime/Steps/SimScript.h"
 #include "Framework/Runtime/Sync/AngularDriveFacadeSync.h"
 #include "Framework/Runtime/Sync/InteractableEventSync.h"
 #include "Framework/Runtime/Sync/InteractableOwnerTag.h"
 #include "Framework/Runtime/Sync/NetOwnershipTransfer.h"
+#include "Framework/Runtime/Sync/NetPoseView.h"
 #include "Framework/Runtime/Sync/NetRigidbodyView.h"
 #include "Framework/Runtime/Sync/PointerEventSync.h"
 #include "Framework/Runtime/Sync/SnapZoneSync.h"
 #include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Framework/Feedback/Panel.h"
 #include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/Trainee.h"
@@ -37,6 +42,7 @@ constexpr auto kBench = R"(
   InteractableEventSync: {ownershipTransfer: Piece, _baseInteractableRef: Piece}
   NetOwnershipTransfer: ~
   NetRigidbodyView: ~
+  NetPoseView: ~
   NetworkView: ~
   BaseInteractable: ~
 - id: Zone
@@ -83,6 +89,52 @@ std::vector<std::string> Mirrored(const std::vector<MirroredCall>& calls, Ref<Ne
     }
     return names;
 }
+
+/// Members of one room, each in a world of its own with the bench, on a network that lags and loses.
+/// The first is the trainer, who makes the room.
+struct BenchRoom : Users {
+    SimulatedRelay relay;
+    std::vector<std::unique_ptr<FakePlatform>> platforms;
+
+    explicit BenchRoom(std::initializer_list<const char*> names = {}, bool shared = true,
+                       SimulatedNetwork::Settings network = {.lag = 40ms, .loss = 0.05, .seed = 3})
+        : relay{network} {
+        advanceNetwork = [this](Seconds step) { relay.Advance(step); };
+        for (const char* name : names) Enter(Arrive(name, kBench, shared));
+    }
+    ~BenchRoom() {
+        while (!all.empty()) {
+            platforms.pop_back();
+            all.pop_back();
+        }
+    }
+    /// A member with the scene open, not yet in the room.
+    User& Arrive(const std::string& name, const std::string& scene, bool shared = true) {
+        User& user = Add(name);
+        const World::Scope scope{user};
+        platforms.push_back(std::make_unique<FakePlatform>(
+            all.size() == 1 ? e_UserRole::trainer : e_UserRole::trainee, shared));
+        user.Open(scene);
+        return user;
+    }
+    void Enter(User& user) {
+        user.Room().Connect({.userName = user.user, .connect = relay.Connector()});
+        ASSERT_TRUE(RunUntil([&] { return user.Room().IsConnected(); }));
+        if (&user == all.front().get()) {
+            user.Room().CreateRoom("AB12CD");
+        } else {
+            user.Room().JoinRoom("AB12CD");
+        }
+        ASSERT_TRUE(RunUntil([&] { return user.Room().InRoom(); }));
+    }
+    User& operator[](size_t i) { return *all[i]; }
+    /// Moves that member's hands, in that member's world only.
+    void Hands(User& user, const std::function<void(Trainee&)>& act) {
+        const World::Scope scope{user};
+        Trainee hands{user};
+        act(hands);
+    }
+};
 
 TEST(InteractableEventSync, RaisesTouchAndGrabWithTheHandAndMirrorsThemOnlyInASharedRoom) {
     for (const bool shared : {false, true}) {
@@ -225,17 +277,26 @@ TEST(SnapZoneSync, ReleasesAPieceThatAnotherMemberGrabsAndTellsEveryone) {
     EXPECT_FALSE(ownership->Grabbed.HasHandlers());
 }
 
-TEST(SnapZoneSync, AReceivedSnapRaisesTheEventButLeavesThisMembersZoneAlone) {
+TEST(SnapZoneSync, AReceivedSnapSeatsThePieceHereQuietlyAndRaisesTheEventOnce) {
     Bench world;
     FakePlatform platform{e_UserRole::trainee};
     const Ref<SnapZoneSync> zone = world.At<SnapZoneSync>("Zone");
-    Recording snapped{zone->Snapped}, exited{zone->Exited};
+    const Ref<Object> piece = world.At("Piece");
+    Recording snapped{zone->Snapped}, unsnapped{zone->Unsnapped}, exited{zone->Exited};
     zone->OnSnapRPC(world.ViewOf("Piece"));
     zone->OnExitRPC(world.ViewOf("Piece"));
     zone->OnSnapRPC(999);
-    EXPECT_THAT(snapped, ElementsAre(world.At("Piece")));
-    EXPECT_THAT(exited, ElementsAre(world.At("Piece")));
+    EXPECT_THAT(snapped, ElementsAre(piece));
+    EXPECT_THAT(exited, ElementsAre(piece));
+    EXPECT_EQ(zone->snapZone->SnappedObject(), piece);
+    EXPECT_THAT(piece->Position(), IsAt(0, 1, 0.5f));
+
+    // Another member takes it: this zone lets go without a word, and the snapper's zone tells everyone.
+    world.At<NetOwnershipTransfer>("Piece")->GrabRpc();
     EXPECT_FALSE(zone->snapZone->SnappedObject());
+    EXPECT_THAT(unsnapped, IsEmpty());
+    zone->OnUnsnapRPC(world.ViewOf("Piece"));
+    EXPECT_THAT(unsnapped, ElementsAre(piece));
     EXPECT_FALSE(world.At<NetOwnershipTransfer>("Piece")->Grabbed.HasHandlers());
     EXPECT_THAT(world.sent, IsEmpty());
 }
@@ -276,8 +337,9 @@ TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds
     const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
     ownership->DisableGrab(2);
     EXPECT_FALSE(ownership->interactable->IsEnabled());
-    EXPECT_FALSE(ownership->interactable->isGrabEnabled);
-    EXPECT_FALSE(ownership->interactable->isTouchEnabled);
+    // The steps' switches are theirs alone.
+    EXPECT_TRUE(ownership->interactable->isGrabEnabled);
+    EXPECT_TRUE(ownership->interactable->isTouchEnabled);
     world.Move(Hand::Right, world.At("Piece")->Position());
     world.Grip(Hand::Right, 1);
     EXPECT_FALSE(world.RightHand()->GrabbedObject());
@@ -290,21 +352,7 @@ TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds
 }
 
 TEST(NetOwnershipTransfer, ALockThatNamesAnotherMemberThanItsSenderIsIgnored) {
-    SimulatedRelay relay{{.seed = 3}};
-    Users room;
-    room.advanceNetwork = [&](Seconds step) { relay.Advance(step); };
-    for (const char* name : {"Trainer", "Asha", "Ravi"}) {
-        User& user = room.Add(name);
-        user.Open(kBench);
-        user.Room().Connect({.userName = name, .connect = relay.Connector()});
-        ASSERT_TRUE(room.RunUntil([&] { return user.Room().IsConnected(); }));
-        if (room.all.size() == 1) {
-            user.Room().CreateRoom("AB12CD");
-        } else {
-            user.Room().JoinRoom("AB12CD");
-        }
-        ASSERT_TRUE(room.RunUntil([&] { return user.Room().InRoom(); }));
-    }
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}, false, {.seed = 3}};
     User& trainer = *room.all[0];
     User& asha = *room.all[1];
     const Ref<Interactable> piece = trainer.At<Interactable>("Piece");
@@ -325,7 +373,6 @@ TEST(NetOwnershipTransfer, ALockThatNamesAnotherMemberThanItsSenderIsIgnored) {
     }
     room.Run(0.5s);
     EXPECT_FALSE(piece->IsEnabled());
-    EXPECT_FALSE(piece->isGrabEnabled);
 }
 
 TEST(NetRigidbodyView, StreamsTheKinematicFlagAlone) {
@@ -403,6 +450,7 @@ TEST(PointerEventSync, SendsWhatTheRayHitSoThatTheOthersRebuildItAroundTheirOwnC
 
 TEST(SyncComponents, ListEveryReceiverByTheNameThatTheOthersCall) {
     Bench world;
+    Object& more = *world.CreateObject("More");
     const std::vector<std::pair<const RemoteCallable*, std::vector<std::string_view>>> receivers = {
         {&*world.At<InteractableEventSync>("Piece"),
          {"OnGrabRPC", "OnUngrabRPC", "OnTouchedRPC", "OnUntouchedRPC"}},
@@ -414,10 +462,237 @@ TEST(SyncComponents, ListEveryReceiverByTheNameThatTheOthersCall) {
         {&*world.At<PointerEventSync>("Pointer"),
          {"OnActivatedRPC", "OnDeactivatedRPC", "OnEnteredRPC", "OnExitedRPC", "OnSelectedRPC"}},
         {&*world.At<NetOwnershipTransfer>("Piece"), {"GrabRpc", "DisableGrab", "EnableGrab"}},
+        {&*more.Add<SimScript>(), {"StartSimRPC"}},
+        {&*more.Add<BlendShapes>(), {"blendAnimRPC"}},
+        {&*more.Add<CleaningFunctionality>(), {"OnCleaningStartedRPC", "OnCleaningFinishRPC"}},
     };
     for (const auto& [component, names] : receivers) {
         for (const std::string_view name : names) EXPECT_TRUE(component->FindRemoteMethod(name)) << name;
     }
+}
+
+TEST(MirrorInRoom, AGrabRaisesTheGrabOnEveryOtherMemberWithItsCopyOfTheHandAndLocksThePieceThere) {
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}};
+    std::vector<std::unique_ptr<Recording<Ref<Interactor>>>> grabbed;
+    for (size_t i = 0; i < 3; ++i) {
+        const World::Scope scope{room[i]};
+        grabbed.push_back(std::make_unique<Recording<Ref<Interactor>>>(
+            room[i].At<InteractableEventSync>("Piece")->Grabbed));
+    }
+    const Vec3 at = room[0].At("Piece")->Position();
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Move(Hand::Right, at);
+        hands.Grip(Hand::Right, 1);
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return grabbed[1]->size() == 1 && grabbed[2]->size() == 1; }));
+    EXPECT_EQ(grabbed[1]->front(), room[1].At<Interactor>("RightHand"));
+    EXPECT_EQ(grabbed[2]->front(), room[2].At<Interactor>("RightHand"));
+    for (const size_t other : {1u, 2u}) EXPECT_FALSE(room[other].At<Interactable>("Piece")->IsEnabled());
+    // Heard once by each, and nothing comes back to the trainer.
+    room.Run(1s);
+    EXPECT_THAT(*grabbed[0], SizeIs(1));
+    EXPECT_THAT(*grabbed[1], SizeIs(1));
+
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Grip(Hand::Right, 0);
+        hands.Move(Hand::Right, {0.4f, 1.6f, 0.2f});
+    });
+    EXPECT_TRUE(room.RunUntil([&] {
+        return room[1].At<Interactable>("Piece")->IsEnabled() &&
+               room[2].At<Interactable>("Piece")->IsEnabled();
+    }));
+}
+
+TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut) {
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}};
+    const Vec3 zone = room[0].At("Zone")->Position();
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Move(Hand::Right, room[0].At("Piece")->Position());
+        hands.Grip(Hand::Right, 1);
+    });
+    // Carried over, with the room's clock running.
+    for (int frame = 1; frame <= 25; ++frame) {
+        room.Hands(room[0], [&](Trainee& hands) {
+            hands.Put(Hand::Right, Lerp(Vec3{0.4f, 1, 0.5f}, zone, frame / 25.0f));
+        });
+        room.Step();
+    }
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Grip(Hand::Right, 0);
+        hands.Move(Hand::Right, {0, 1.6f, 0.2f});
+    });
+    const auto seatedEverywhere = [&] {
+        return std::ranges::all_of(room.all, [](const auto& user) {
+            return user->template At<SnapZone>("Zone")->SnappedObject() == user->At("Piece");
+        });
+    };
+    ASSERT_TRUE(room.RunUntil(seatedEverywhere));
+
+    // A pose from before the snap that comes late.
+    User& asha = room[1];
+    {
+        const World::Scope scope{asha};
+        StreamWriter late;
+        late.Write(true);
+        late.Write(static_cast<float>(asha.Now().count()));
+        late.Write(Vec3{0.4f, 1, 0.5f});
+        late.Write(kNoRotation);
+        StreamReader reader{late.Values()};
+        asha.At<NetPoseView>("Piece")->ReadStream(reader);
+    }
+    room.Run(1s);
+    EXPECT_TRUE(seatedEverywhere());
+    for (const auto& user : room.all) EXPECT_THAT(user->At("Piece")->Position(), IsAt(0, 1, 0.5f));
+}
+
+TEST(MirrorInRoom, AnotherMembersTouchAndUntouchLeaveTheStepsLockAsItWas) {
+    BenchRoom room{{"Trainer", "Asha"}};
+    User& asha = room[1];
+    const Ref<NetOwnershipTransfer> ashas = asha.At<NetOwnershipTransfer>("Piece");
+    {
+        const World::Scope scope{asha};
+        asha.At<InteractableEventSync>("Piece")->DisableGrab();
+    }
+    room.Hands(room[0], [&](Trainee& hands) { hands.Move(Hand::Right, room[0].At("Piece")->Position()); });
+    ASSERT_TRUE(room.RunUntil([&] { return ashas->IsLockedByOthers(); }));
+    room.Hands(room[0], [&](Trainee& hands) { hands.Move(Hand::Right, {0.4f, 1.6f, 0.2f}); });
+    ASSERT_TRUE(room.RunUntil([&] { return !ashas->IsLockedByOthers(); }));
+
+    // Her step's lock holds: her hand cannot take it until the step opens it.
+    EXPECT_FALSE(ashas->interactable->isGrabEnabled);
+    EXPECT_FALSE(ashas->isGrabEnabled);
+    const Vec3 at = asha.At("Piece")->Position();
+    room.Hands(asha, [&](Trainee& hands) {
+        hands.Move(Hand::Right, at);
+        hands.Grip(Hand::Right, 1);
+    });
+    EXPECT_FALSE(asha.At<Interactor>("RightHand")->GrabbedObject());
+    room.Hands(asha, [&](Trainee& hands) {
+        asha.At<InteractableEventSync>("Piece")->EnableGrab();
+        hands.Grip(Hand::Right, 0);
+        hands.Grip(Hand::Right, 1);
+    });
+    EXPECT_EQ(asha.At<Interactor>("RightHand")->GrabbedObject(), ashas->interactable);
+}
+
+TEST(MirrorInRoom, AMemberWhoLeavesWhileTouchingFreesThePiece) {
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}};
+    const Ref<NetOwnershipTransfer> trainers = room[0].At<NetOwnershipTransfer>("Piece");
+    room.Hands(room[1], [&](Trainee& hands) { hands.Move(Hand::Right, room[1].At("Piece")->Position()); });
+    ASSERT_TRUE(room.RunUntil([&] { return trainers->IsLockedByOthers(); }));
+    // Ravi touches too, and lets go: Asha's touch still holds it.
+    room.Hands(room[2], [&](Trainee& hands) { hands.Move(Hand::Right, room[2].At("Piece")->Position()); });
+    room.Run(0.5s);
+    room.Hands(room[2], [&](Trainee& hands) { hands.Move(Hand::Right, {0.4f, 1.6f, 0.2f}); });
+    room.Run(0.5s);
+    EXPECT_TRUE(trainers->IsLockedByOthers());
+
+    // Gone without a word, her hand still on it.
+    room[1].Room().Disconnect();
+    ASSERT_TRUE(room.RunUntil([&] { return !trainers->IsLockedByOthers(); }));
+    EXPECT_TRUE(trainers->interactable->IsEnabled());
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Move(Hand::Right, room[0].At("Piece")->Position());
+        hands.Grip(Hand::Right, 1);
+    });
+    EXPECT_EQ(room[0].At<Interactor>("RightHand")->GrabbedObject(), trainers->interactable);
+}
+
+TEST(MirrorInRoom, TheTrainersStartReachesTheOthersAndThoseWhoJoinLater) {
+    constexpr auto kModule = R"(
+- {id: Module, DemoSim: ~, NetworkView: ~}
+- {id: Start, StartSim: {_sim: Module}}
+)";
+    BenchRoom room;
+    std::vector<std::unique_ptr<Recording<bool>>> started;
+    const auto arrive = [&](const char* name) {
+        User& user = room.Arrive(name, kModule);
+        const World::Scope scope{user};
+        started.push_back(std::make_unique<Recording<bool>>(user.At<SimScript>("Module")->SimStarted));
+        return std::ref(user);
+    };
+    room.Enter(arrive("Trainer"));
+    room.Enter(arrive("Asha"));
+    // A trainee's start control does nothing in a room.
+    {
+        const World::Scope scope{room[1]};
+        room[1].At<StartSim>("Start")->OnSimStart();
+    }
+    room.Run(0.5s);
+    EXPECT_THAT(*started[0], IsEmpty());
+    {
+        const World::Scope scope{room[0]};
+        room[0].At<StartSim>("Start")->OnSimStart();
+    }
+    EXPECT_THAT(*started[0], SizeIs(1));
+    EXPECT_TRUE(room.RunUntil([&] { return started[1]->size() == 1; }));
+
+    room.Enter(arrive("Ravi"));
+    EXPECT_TRUE(room.RunUntil([&] { return started[2]->size() == 1; }));
+    room.Run(1s);
+    EXPECT_THAT(*started[0], SizeIs(1));
+    EXPECT_THAT(*started[1], SizeIs(1));
+    EXPECT_THAT(*started[2], SizeIs(1));
+}
+
+TEST(MirrorInRoom, EveryMemberHearsOfEachBuildUpInTheRoom) {
+    BenchRoom room;
+    for (const char* name : {"Trainer", "Asha", "Ravi"})
+        room.Enter(room.Arrive(name, "- {id: Panel, NetworkView: ~}"));
+    std::vector<std::unique_ptr<Recording<bool>>> done;
+    for (size_t i = 0; i < 3; ++i) {
+        const World::Scope scope{room[i]};
+        Object& part = *room[i].At("Panel");
+        const Ref<MeshRenderer> renderer = AddRenderer(part, Material::Make(Shading::Lit, {}));
+        const Ref<BlendShapes> shapes = part.Add<BlendShapes>();
+        done.push_back(std::make_unique<Recording<bool>>(shapes->blendAnim));
+        shapes->CallCoroutine(renderer, 0);
+    }
+    // Its own, and one for each of the others.
+    const auto heard = [&](size_t times) {
+        return std::ranges::all_of(done, [&](const auto& each) { return each->size() == times; });
+    };
+    EXPECT_TRUE(room.RunUntil([&] { return heard(3); }));
+    room.Run(1s);
+    EXPECT_TRUE(heard(3));
+}
+
+TEST(MirrorInRoom, AHeldPieceArrivesSmoothlyAfterTheHandThatCarriesIt) {
+    BenchRoom room{{"Trainer", "Asha"}, true, {.lag = 60ms, .loss = 0.05, .seed = 5}};
+    User& asha = room[1];
+    const Vec3 from{0.4f, 1, 0.5f};
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Move(Hand::Right, from);
+        hands.Grip(Hand::Right, 1);
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.At<Interactable>("Piece")->IsEnabled(); }));
+
+    // Half a metre a second along X, a centimetre a frame.
+    const Vec3 way{1, 0, 0};
+    const float perFrame = 0.5f * static_cast<float>(TestWorld::kFrame.count());
+    std::vector<Vec3> seen;
+    bool followed = false;
+    for (int frame = 1; frame <= 60; ++frame) {
+        room.Hands(room[0], [&](Trainee& hands) { hands.Put(Hand::Right, from + way * (perFrame * frame)); });
+        room.Step();
+        seen.push_back(asha.At("Piece")->Position());
+        followed = followed || asha.At<NetPoseView>("Piece")->IsFollowing();
+    }
+    room.Hands(room[0], [&](Trainee& hands) { hands.Grip(Hand::Right, 0); });
+    room.Run(1s);
+    EXPECT_TRUE(followed);
+    EXPECT_FALSE(asha.At<NetPoseView>("Piece")->IsFollowing());
+
+    float largest = 0;
+    for (size_t i = 1; i < seen.size(); ++i) {
+        const Vec3 step = seen[i] - seen[i - 1];
+        EXPECT_GE(glm::dot(step, way), -1e-4f) << "went back at frame " << i;
+        largest = std::max(largest, glm::length(step));
+    }
+    EXPECT_LE(largest, 2 * perFrame) << "jumped";
+    EXPECT_GT(glm::distance(seen.back(), from), 0.4f);
+    // Where the trainer let go of it.
+    EXPECT_THAT(asha.At("Piece")->Position(), IsNear(room[0].At("Piece")->Position(), 0.005f));
 }
 
 }  // namespace

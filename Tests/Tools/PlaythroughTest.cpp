@@ -11,10 +11,12 @@
 #include "Framework/Runtime/Steps/StepScript.h"
 #include "Tests/Support/Sound.h"
 #include "Tests/Support/TestWorld.h"
-#include "Tools/Playthrough/Playthrough.h"
+#include "Tools/Playthrough/Room.h"
 
 namespace tavik {
 namespace {
+
+using ::testing::SizeIs;
 
 /// A push button: pressed when something of the rig comes into it from its front, the side that its
 /// forward axis points away from.
@@ -374,6 +376,33 @@ TEST(PCBuilder, FailsWithAnEmptyWalkthroughAndWithTheCPUOutOfReach) {
         EXPECT_THAT(report.failure, HasSubstr("step ExampleStepTwo, sub-step 0 (GrabCPU), grab CPU"));
         EXPECT_THAT(report.failure, HasSubstr("CPU is"));
     }
+}
+
+TEST(PlaythroughInRoom, TheTrainerAndATraineeTakeTurnsByStepAndEveryMemberFinishes) {
+    TestSurroundings surroundings;
+    const Report report = PlayRoom("pc-builder", surroundings.Settings(), {.hasty = true},
+                                   {.members = 3, .lag = 100ms, .loss = 0.05});
+    ASSERT_EQ(report.failure, "");
+    EXPECT_THAT(report.memberNames, ElementsAre("Trainer", "Trainee1", "Trainee2"));
+    EXPECT_THAT(report.memberActed[0], ElementsAre("ExampleStepTwo/0", "ExampleStepTwo/1"));
+    EXPECT_THAT(report.memberActed[1], ElementsAre("ExampleStepThree/0", "ExampleStepThree/1"));
+    EXPECT_THAT(report.memberActed[2], IsEmpty());
+    for (const Report::Member& member : report.members) {
+        ASSERT_THAT(member, SizeIs(3));
+        EXPECT_EQ(member[2].name, "ExampleStepThree");
+        EXPECT_EQ(member[2].subSteps, 3);
+    }
+}
+
+TEST(PlaythroughInRoom, OneMemberThatCannotGoOnFailsTheRoomAndStopsTheOthers) {
+    TestSurroundings surroundings;
+    // The RAM is not shown while the CPU goes in.
+    const std::string wrong =
+        surroundings.folder.Write("wrong.yaml", "ExampleStepTwo:\n  0: [{grab: RAM}]\n");
+    const Report report = PlayRoom("pc-builder", surroundings.Settings(),
+                                   {.hasty = true, .walkthrough = wrong}, {.members = 2, .lag = 50ms});
+    EXPECT_THAT(report.failure, HasSubstr("Trainer: step ExampleStepTwo, sub-step 0 (GrabCPU), grab RAM"));
+    EXPECT_THAT(report.members, SizeIs(2));
 }
 
 TEST(Walkthroughs, OneGivenInPlaceOfTheModulesOwnIsFollowed) {

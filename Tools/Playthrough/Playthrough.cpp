@@ -12,12 +12,6 @@ namespace {
 constexpr Seconds kFrame{1.0 / 72};
 constexpr Seconds kPatience = 30min;
 
-double MillisecondsOf(auto work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
-}
-
 /// Thrown out of the trainee's frame when it is time to leave.
 struct Leaving {};
 
@@ -106,15 +100,8 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     Report::Member& member = report.members.emplace_back();
     for (const auto& [name, step] : manager->Visits()) member.push_back({name, step->SubStepsEntered()});
     if (!report.failure.empty()) return report;
-    // What the walkthrough holds for a sub-step that never came is a fault of the walkthrough.
-    for (const auto& [step, subSteps] : walkthrough.steps) {
-        for (const auto& [number, actions] : subSteps) {
-            if (actions.empty() || done.contains(Format("{}/{}", step, number))) continue;
-            report.failure = Format("{}:{}: step {}, sub-step {} never came", actions.front().where.file,
-                                    actions.front().where.line, step, number);
-            return report;
-        }
-    }
+    report.failure = NeverCame(walkthrough, done);
+    if (!report.failure.empty()) return report;
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
     return report;
 }

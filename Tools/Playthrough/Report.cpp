@@ -17,10 +17,14 @@ std::string Report::Json() const {
     using Json = nlohmann::ordered_json;
 
     Json allMembers = Json::array();
-    for (const Member& member : members) {
+    for (size_t i = 0; i < members.size(); ++i) {
         Json steps = Json::array();
-        for (const Step& step : member) steps.push_back({{"name", step.name}, {"sub_steps", step.subSteps}});
-        allMembers.push_back({{"steps", steps}});
+        for (const Step& step : members[i])
+            steps.push_back({{"name", step.name}, {"sub_steps", step.subSteps}});
+        Json member{{"steps", steps}};
+        if (i < memberNames.size()) member = {{"name", memberNames[i]}, {"steps", steps}};
+        if (i < memberActed.size()) member["acted"] = memberActed[i];
+        allMembers.push_back(member);
     }
 
     std::vector<double> sorted = frameMs;

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tavik {
+
+/// How long `work` took on the wall clock, in milliseconds.
+double MillisecondsOf(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
+}
 
 /// What a playthrough saw and measured.
 struct Report {
@@ -21,6 +29,9 @@ struct Report {
     double wallSeconds = 0;
     double loadMs = 0;
     std::vector<Member> members;
+    /// In a room, who each member was, and the walkthrough's sub-steps that each carried out, as "Step/0".
+    std::vector<std::string> memberNames;
+    std::vector<std::vector<std::string>> memberActed;
     /// The duration of every frame of every member, without drawing.
     std::vector<double> frameMs;
     /// With pictures: the most draw calls and triangles of one eye.

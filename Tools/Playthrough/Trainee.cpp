@@ -16,6 +16,8 @@ constexpr Seconds kLongestNarration = 40s;
 constexpr Seconds kLinger = 10s;
 /// How long it waits for something to be shown.
 constexpr Seconds kShowWait = 10s;
+/// How far it steps aside to get round a corner.
+constexpr float kDetour = 0.5f;
 
 /// A measure for messages, to the centimetre.
 float Rounded(float value) {
@@ -98,6 +100,13 @@ void Trainee::Play() {
         progress_ = now;
         action_ = nullptr;
         const std::vector<Action>* actions = walkthrough_.Find(now.step, now.subStep);
+        const Whose turn = settings_.turn ? settings_.turn(now) : Whose::Mine;
+        if (turn == Whose::Others) actions = nullptr;
+        if (turn == Whose::Wait && !acted && actions && !actions->empty()) {
+            if (sight_.Time() - enteredAt > kPatience) Fail("the others of the room did not come this far");
+            Frame();
+            continue;
+        }
 
         if (!acted && actions && !actions->empty()) {
             // A person listens to what the trainer says before doing it.
@@ -239,7 +248,16 @@ bool Trainee::GetCloser(Vec3 point, const std::function<bool()>& near) {
         } else {
             const Vec3 right = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
             const float aside = glm::dot(across, right);
-            if (std::abs(aside) < 0.1f || !Slide(Flat(head.position) + right * aside)) break;
+            if (std::abs(aside) >= 0.1f && Slide(Flat(head.position) + right * aside)) {
+                moved = true;
+                continue;
+            }
+            // Held back by the corner of what stands between: a few steps across the way, to one side or
+            // the other, and on from there.
+            const Vec3 across1 = Vec3{-across.z, 0, across.x} / distance;
+            if (!Slide(Flat(head.position) - across1 * kDetour) &&
+                !Slide(Flat(head.position) + across1 * kDetour))
+                break;
             moved = true;
         }
     }

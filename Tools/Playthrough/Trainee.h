@@ -15,11 +15,23 @@ struct Stuck : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// In a room: whose actions a sub-step's are.
+enum class Whose {
+    /// This trainee's: it acts.
+    Mine,
+    /// Another member's: it watches, as for a sub-step without actions.
+    Others,
+    /// This trainee's, but the others are not at this sub-step yet: it waits for them.
+    Wait
+};
+
 struct TraineeSettings {
     /// Acts at the first moment an action is possible, not after the narration.
     bool hasty = false;
     Seconds frame{1.0 / 72};
     unsigned seed = 1;
+    /// Alone, every sub-step is the trainee's own.
+    std::function<Whose(const Sight::Progress&)> turn;
 };
 
 /// An automatic trainee: carries out a walkthrough as a person would, with only its eyes (`Sight`) and

@@ -177,4 +177,15 @@ Walkthrough ModuleWalkthrough(Content& content, const std::string& module) {
     return ReadWalkthrough(content, *path);
 }
 
+std::string NeverCame(const Walkthrough& walkthrough, const std::set<std::string>& done) {
+    for (const auto& [step, subSteps] : walkthrough.steps) {
+        for (const auto& [number, actions] : subSteps) {
+            if (actions.empty() || done.contains(Format("{}/{}", step, number))) continue;
+            return Format("{}:{}: step {}, sub-step {} never came", actions.front().where.file,
+                          actions.front().where.line, step, number);
+        }
+    }
+    return {};
+}
+
 }  // namespace tavik

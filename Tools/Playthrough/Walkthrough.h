@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
 
 #include "Engine/Core/Content/Value.h"
@@ -61,6 +62,10 @@ struct Walkthrough {
 
     const std::vector<Action>* Find(const std::string& step, int subStep) const;
 };
+
+/// What the walkthrough holds for a sub-step that never came, as "FILE:LINE: step S, sub-step N never came",
+/// given the sub-steps carried out as "Step/0"; empty if every one came. It is a fault of the walkthrough.
+std::string NeverCame(const Walkthrough& walkthrough, const std::set<std::string>& done);
 
 /// Reads a walkthrough file, anywhere on disk. Throws a `ContentError` whose faults say FILE:LINE: message.
 Walkthrough ReadWalkthrough(Content& content, const std::string& path);

@@ -3,7 +3,7 @@
 #include "App/ConsoleLog.h"
 #include "App/ContentFolders.h"
 #include "Engine/Core/Content/Content.h"
-#include "Tools/Playthrough/Playthrough.h"
+#include "Tools/Playthrough/Room.h"
 
 int main(int argc, char** argv) {
     using namespace tavik;
@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     PlayOptions play;
     std::optional<double> leaveAt;
+    std::optional<int> members;
+    double lagMs = 0;
+    double lossPercent = 0;
 
     CLI::App options{"Plays a module to its end with an automatic trainee.", "playthrough"};
     options.add_option("ID", module, "The module");
@@ -29,6 +32,12 @@ int main(int argc, char** argv) {
     options.add_option(
         "--shots", play.shots,
         "Write a PNG from the trainee's eyes before every action and at the end of every step here");
+    options.add_option("--room", members, "A trainer and N-1 trainees, who take turns to act")
+        ->check(CLI::Range(1, 16));
+    options.add_option("--lag", lagMs, "In a room: the network's lag one way, in milliseconds")
+        ->check(CLI::Range(0.0, 5000.0));
+    options.add_option("--loss", lossPercent, "In a room: the share of messages lost, in percent")
+        ->check(CLI::Range(0.0, 50.0));
     options.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     return RunProgram(options, argc, argv, [&] {
@@ -49,7 +58,13 @@ int main(int argc, char** argv) {
         if (leaveAt) play.leaveAt = Seconds{*leaveAt};
         Report report;
         try {
-            report = Play(module, settings, play);
+            if (members) {
+                const RoomOptions room{
+                    .members = *members, .lag = Seconds{lagMs / 1000}, .loss = lossPercent / 100};
+                report = PlayRoom(module, settings, play, room);
+            } else {
+                report = Play(module, settings, play);
+            }
         } catch (const ContentError& error) {
             for (const Fault& fault : error.faults) std::cerr << fault.Text() << '\n';
             return 1;

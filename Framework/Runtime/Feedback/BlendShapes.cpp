@@ -1,6 +1,6 @@
 #include "Framework/Runtime/Feedback/BlendShapes.h"
 
-#include "Framework/Runtime/PlatformLink.h"
+#include "Framework/Runtime/Sync/Mirror.h"
 
 namespace tavik {
 
@@ -34,7 +34,9 @@ void BlendShapes::Finished() {
 }
 
 void BlendShapes::SendBlendAnimToOthers() {
-    // Rooms have no remote calls yet: until they do, the others animate their own copies unheard.
+    if (!netView)
+        return Log::Warning("blendAnimRPC of {} is not mirrored: no network view", GetObject().Path());
+    Mirror::Send(netView, "blendAnimRPC");
 }
 
 }  // namespace tavik

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Registry.h"
 #include "Framework/Runtime/Mechanics/BooleanActionActivator.h"
+#include "Framework/Runtime/Mechanics/CleaningFunctionality.h"
 #include "Framework/Runtime/Mechanics/CustomBoxCollider.h"
 #include "Framework/Runtime/Mechanics/HammerAndNail.h"
 #include "Framework/Runtime/Mechanics/ItemSpawner.h"
@@ -17,6 +18,7 @@ void RegisterMechanics(Registry& registry) {
                  InteractableDetector, ItemSpawner, OutOfReachTrigger, SnapAttach, CircularPumpinghandler,
                  LinearPumpinghandler, JoystickTranformBased, JoystickJointBased, ForceTaker, ForceGiver,
                  ForceAffected, CustomBoxCollider, BooleanActionActivator>();
+    registry.Add<CleaningFunctionality>();
     registry
         .Add<ButtonTest, CheckGrabbed, InstantiateGameObj, InteractableDetectorExample, LookingAtTheCorretObj,
              PumpEventsTestingScript, Raycasttest, SampleDebugger, ScriptToTestStuff, SnapZoneTest,

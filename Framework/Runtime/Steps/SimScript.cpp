@@ -1,11 +1,16 @@
 #include "Framework/Runtime/Steps/SimScript.h"
 
 #include "Framework/Runtime/PlatformLink.h"
+#include "Framework/Runtime/Sync/Mirror.h"
 
 namespace tavik {
 
 void SimScript::StartSim() {
     SimStarted();
+    if (!InSharedRoom()) return;
+    if (!netView)
+        return Log::Warning("{} is not started for the others: no network view", GetObject().Path());
+    Mirror::SendBuffered(netView, "StartSimRPC");
 }
 
 void SimScript::EnableBothStraightPointers(bool isEnabled) {

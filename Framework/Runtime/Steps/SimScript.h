@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Rooms/NetworkView.h"
 #include "Framework/Runtime/Feedback/AudioManager.h"
 
 namespace tavik {
 
 /// The base of every module. A module class lists what its scene provides; its steps do the work.
-class SimScript : public Component {
+///
+/// In a shared room the start goes to the others through the network view on the module's own object,
+/// and is kept for those who join later, so that a member who is still on the way starts too.
+class SimScript : public Component, public RemoteCallable {
 public:
     /// Raised on every member of the room.
     Event<> SimStarted;
@@ -30,15 +34,20 @@ public:
     void HideObject(ObjectRef object) { object->Hide(); }
     void HideObject(const std::vector<Ref<Object>>& objects);
 
+    REMOTE_CALLS(StartSimRPC);
+
+    void OnCreate() override { netView = Get<NetworkView>(); }
     void OnStart() override { HideAll(); }
 
 protected:
+    /// Another member started the module. It sends nothing.
     virtual void StartSimRPC() { SimStarted(); }
     /// For a module to put its scene into the starting state.
     virtual void HideAll() {}
     virtual void CompleteSimulation() { EnableBothStraightPointers(false); }
 
 private:
+    Ref<NetworkView> netView;
     OPTIONAL_FIELD(Ref<Object>, _rightStraightPointer);
     OPTIONAL_FIELD(Ref<Object>, _leftStraightPointer);
     OPTIONAL_FIELD(Ref<Object>, _rightCurvedPointer);

@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Sync/InteractableEventSync.h"
 #include "Framework/Runtime/Sync/InteractableOwnerTag.h"
 #include "Framework/Runtime/Sync/NetOwnershipTransfer.h"
+#include "Framework/Runtime/Sync/NetPoseView.h"
 #include "Framework/Runtime/Sync/NetRigidbodyView.h"
 #include "Framework/Runtime/Sync/PointerEventSync.h"
 #include "Framework/Runtime/Sync/SnapZoneSync.h"
@@ -13,7 +14,7 @@ namespace tavik {
 
 void RegisterSync(Registry& registry) {
     registry.Add<InteractableEventSync, InteractableOwnerTag, NetOwnershipTransfer, NetRigidbodyView,
-                 SnapZoneSync, AngularDriveFacadeSync, PointerEventSync>();
+                 NetPoseView, SnapZoneSync, AngularDriveFacadeSync, PointerEventSync>();
 }
 
 }  // namespace tavik

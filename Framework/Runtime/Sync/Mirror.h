@@ -16,13 +16,21 @@ struct MirroredCall {
 /// How the sync components mirror what happens here: each raises its own event first, so that listeners
 /// here have run, and then hands the call to `Send`, the one door through which calls leave for the room.
 ///
-/// Modules do not run in rooms yet, so nothing goes on the wire: `Outgoing` tells whoever listens (the
-/// room hookup, and tests) what would be sent.
+/// In a shared room a call goes to the others through the view, not buffered; alone it goes nowhere, and
+/// `Outgoing` tells whoever listens what was handed over either way. The receivers only raise their
+/// events, so nothing that arrives is ever sent on.
 class Mirror {
 public:
     template <class... Args>
     static void Send(const Ref<NetworkView>& view, std::string_view name, const Args&... arguments) {
         Outgoing()({view, std::string{name}, {ToArgument(arguments)...}});
+        if (view && InSharedRoom()) view->Call(name, NetworkView::Others, arguments...);
+    }
+    /// The same, and those who join the room later receive it too, in order.
+    template <class... Args>
+    static void SendBuffered(const Ref<NetworkView>& view, std::string_view name, const Args&... arguments) {
+        Outgoing()({view, std::string{name}, {ToArgument(arguments)...}});
+        if (view && InSharedRoom()) view->CallBuffered(name, NetworkView::Others, arguments...);
     }
     CLASS_EVENT(Outgoing, MirroredCall);
 

@@ -8,6 +8,7 @@ void NetOwnershipTransfer::OnCreate() {
     netView = GetObject().GetInParents<NetworkView>();
     interactable = Get<Interactable>();
     if (!netView) Log::Warning("{} has no network view to take", GetObject().Path());
+    RoomClient::Current().MemberLeft.Add(this, &NetOwnershipTransfer::OnMemberLeft);
 }
 
 void NetOwnershipTransfer::OnGrab() {
@@ -46,16 +47,25 @@ bool NetOwnershipTransfer::FromPlayer(std::string_view call, int player) const {
 
 void NetOwnershipTransfer::DisableGrab(int player) {
     if (!interactable || !FromPlayer("DisableGrab", player)) return;
+    lockedBy_.insert(player);
     interactable->SetEnabled(false);
-    interactable->DisableGrab();
-    interactable->DisableTouch();
 }
 
 void NetOwnershipTransfer::EnableGrab(int player) {
     if (!interactable || !FromPlayer("EnableGrab", player)) return;
-    interactable->SetEnabled(true);
-    interactable->EnableGrab();
-    interactable->EnableTouch();
+    Unlock(player);
+}
+
+void NetOwnershipTransfer::Unlock(int player) {
+    // Grab and touch stay as the steps here last set them.
+    if (lockedBy_.erase(player) && lockedBy_.empty()) interactable->SetEnabled(true);
+}
+
+void NetOwnershipTransfer::OnMemberLeft(const RoomMember& member) {
+    if (interactable && lockedBy_.contains(member.actor)) {
+        Log::Info("{} left while touching {}, which is free again", member.name, GetObject().Path());
+        Unlock(member.actor);
+    }
 }
 
 }  // namespace tavik

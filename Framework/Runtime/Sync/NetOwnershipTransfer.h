@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Engine/Interaction/Interactable.h"
 #include "Framework/Runtime/Sync/Mirror.h"
 
@@ -9,7 +11,11 @@ namespace tavik {
 /// the others until the touch ends, and grabbing it here tells the others, whose zones then let go of it.
 ///
 /// The scene binds `OnGrab`, `OnTouch` and `OnUntouch` to the interactable's notifications. Unlike the
-/// other mirrors these go out whether or not this is a shared room: alone, there is no one to hear them.
+/// other mirrors these are handed over whether or not this is a shared room: alone, no one hears them.
+///
+/// The lock of another member's touch only switches the interactable off, and leaves its grab and touch
+/// switches to the steps: an unlock can never undo a step's lock. Each member that touches holds a lock
+/// of its own, and a member who leaves the room gives up the locks it held.
 class InteractableOwnerTag;
 
 class NetOwnershipTransfer : public Component, public RemoteCallable {
@@ -34,9 +40,15 @@ public:
     void DisableGrab(int player);
     void EnableGrab(int player);
 
+    /// Whether another member's touch keeps the piece from this member's hands now.
+    bool IsLockedByOthers() const { return !lockedBy_.empty(); }
+
     void OnCreate() override;
 
 private:
+    void OnMemberLeft(const RoomMember& member);
+    void Unlock(int player);
+
     /// The tag on the object, leaving out one that goes at the end of this frame.
     Ref<InteractableOwnerTag> Tag() const;
     /// Whether a lock or unlock really comes from the member it names.
@@ -44,6 +56,8 @@ private:
 
     Ref<NetworkView> netView;
     Ref<InteractableOwnerTag> untagged_;
+    /// The members whose touch locks the piece here, by actor number.
+    std::set<int> lockedBy_;
 };
 
 }  // namespace tavik

@@ -10,6 +10,7 @@ void SnapZoneSync::OnCreate() {
 }
 
 void SnapZoneSync::OnSnapped(Ref<Object> piece) {
+    if (following_) return;
     if (const Ref<NetOwnershipTransfer> ownership = piece ? piece->Get<NetOwnershipTransfer>() : nullptr) {
         // One release per piece, however often it comes back.
         ownership->Grabbed.Remove(this, &SnapZoneSync::Release);
@@ -19,6 +20,7 @@ void SnapZoneSync::OnSnapped(Ref<Object> piece) {
 }
 
 void SnapZoneSync::OnUnsnapped(Ref<Object> piece) {
+    if (following_) return;
     if (const Ref<NetOwnershipTransfer> ownership = piece ? piece->Get<NetOwnershipTransfer>() : nullptr) {
         ownership->Grabbed.Remove(this, &SnapZoneSync::Release);
     }
@@ -26,6 +28,7 @@ void SnapZoneSync::OnUnsnapped(Ref<Object> piece) {
 }
 
 void SnapZoneSync::Raise(Event<Ref<Object>>& event, std::string_view call, const Ref<Object>& piece) {
+    if (following_) return;
     const int view = piece ? Mirror::ViewIdOf(*piece) : 0;
     event(piece);
     if (!InSharedRoom()) return;
@@ -33,6 +36,36 @@ void SnapZoneSync::Raise(Event<Ref<Object>>& event, std::string_view call, const
         return Log::Warning("{} of {} is not mirrored: no network view", call, GetObject().Path());
     }
     Mirror::Send(netView, call, view);
+}
+
+void SnapZoneSync::OnSnapRPC(int viewId) {
+    const Ref<NetworkView> view = NetworkView::Find(static_cast<uint32_t>(viewId));
+    const Ref<Interactable> piece = view ? view->GetObject().Get<Interactable>() : nullptr;
+    if (snapZone && piece && snapZone->SnappedInteractable() != piece && !snapZone->SnappedInteractable()) {
+        following_ = true;
+        const bool seated = snapZone->Snap(piece);
+        following_ = false;
+        if (const Ref<NetOwnershipTransfer> ownership = seated ? piece->Get<NetOwnershipTransfer>() : nullptr)
+            ownership->Grabbed.Add(this, &SnapZoneSync::ReleaseQuietly);
+    }
+    Receive(Snapped, "OnSnapRPC", viewId);
+}
+
+void SnapZoneSync::OnUnsnapRPC(int viewId) {
+    const Ref<NetworkView> view = NetworkView::Find(static_cast<uint32_t>(viewId));
+    if (snapZone && view && snapZone->SnappedObject() == Ref<Object>{view->GetObject()}) ReleaseQuietly();
+    Receive(Unsnapped, "OnUnsnapRPC", viewId);
+}
+
+void SnapZoneSync::ReleaseQuietly() {
+    const Ref<Object> piece = snapZone->SnappedObject();
+    if (const Ref<NetOwnershipTransfer> ownership = piece ? piece->Get<NetOwnershipTransfer>() : nullptr) {
+        ownership->Grabbed.Remove(this, &SnapZoneSync::Release);
+        ownership->Grabbed.Remove(this, &SnapZoneSync::ReleaseQuietly);
+    }
+    following_ = true;
+    snapZone->Unsnap();
+    following_ = false;
 }
 
 void SnapZoneSync::Receive(Event<Ref<Object>>& event, std::string_view call, int viewId) {

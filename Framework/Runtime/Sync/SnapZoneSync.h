@@ -5,11 +5,17 @@
 
 namespace tavik {
 
+class NetOwnershipTransfer;
+
 /// Raises a zone's snap, unsnap, enter and exit on every member of a room. The scene binds the handlers to
 /// the zone's notifications; each event carries the piece, and a call names it by its network view.
 ///
 /// While a piece sits snapped in this member's zone, another member grabbing it makes the zone let go, so
 /// that every member sees the same release.
+///
+/// A snap or unsnap that arrives from another member also seats the piece in this member's copy of the
+/// zone, or takes it out, without a word: the event is raised once, by the receiver, and nothing is sent.
+/// Seated, the zone pins the piece, so a late pose from the member who carried it cannot pull it out.
 class SnapZoneSync : public Component, public RemoteCallable {
 public:
     EVENT(Snapped, Ref<Object>);
@@ -32,8 +38,8 @@ public:
 
     // What the others report: each takes the view id of the piece.
     REMOTE_CALLS(OnSnapRPC, OnUnsnapRPC, OnEnterRPC, OnExitRPC);
-    void OnSnapRPC(int viewId) { Receive(Snapped, "OnSnapRPC", viewId); }
-    void OnUnsnapRPC(int viewId) { Receive(Unsnapped, "OnUnsnapRPC", viewId); }
+    void OnSnapRPC(int viewId);
+    void OnUnsnapRPC(int viewId);
     void OnEnterRPC(int viewId) { Receive(Entered, "OnEnterRPC", viewId); }
     void OnExitRPC(int viewId) { Receive(Exited, "OnExitRPC", viewId); }
 
@@ -42,10 +48,14 @@ public:
 private:
     /// The zone's release, for when another member grabs the piece.
     void Release() { snapZone->Unsnap(); }
+    /// Lets go of a piece that another member's snap seated here, without a word.
+    void ReleaseQuietly();
     void Raise(Event<Ref<Object>>& event, std::string_view call, const Ref<Object>& piece);
     void Receive(Event<Ref<Object>>& event, std::string_view call, int viewId);
 
     Ref<NetworkView> netView;
+    /// While the zone here is made to follow another member's snap or unsnap.
+    bool following_ = false;
 };
 
 }  // namespace tavik

@@ -1,0 +1,84 @@
+#include "Framework/Runtime/Sync/NetPoseView.h"
+
+#include "Engine/Animation/Tween.h"
+#include "Engine/Interaction/SnapZone.h"
+
+namespace tavik {
+namespace {
+
+/// More than a second of poses is more than any delay needs.
+constexpr size_t kKept = 24;
+
+}  // namespace
+
+void NetPoseView::OnCreate() {
+    interactable = Get<Interactable>();
+    netView = GetObject().GetInParents<NetworkView>();
+}
+
+bool NetPoseView::Streams() const {
+    return interactable && interactable->IsGrabbed() && !IsTweening(GetObject());
+}
+
+void NetPoseView::WriteStream(StreamWriter& stream) {
+    const bool held = Streams();
+    stream.Write(held);
+    const Pose pose = GetObject().GetPose();
+    if (held) {
+        released_.reset();
+        wasHeld_ = true;
+        stream.Write(static_cast<float>(Now().count()));
+        stream.Write(pose.position);
+        stream.Write(pose.rotation);
+        return;
+    }
+    // Where it was let go, for as long as nobody holds it: the last updates may have been lost.
+    if (wasHeld_ && !released_) released_ = Sample{Now(), pose};
+    stream.Write(released_.has_value());
+    if (!released_) return;
+    stream.Write(static_cast<float>(released_->sent.count()));
+    stream.Write(released_->pose.position);
+    stream.Write(released_->pose.rotation);
+}
+
+void NetPoseView::ReadStream(StreamReader& stream) {
+    const bool held = stream.Read<bool>();
+    const bool carries = held || stream.Read<bool>();
+    if (!carries) return;
+    const Seconds sent{stream.Read<float>()};
+    const Vec3 position = stream.Read<Vec3>();
+    const Quat rotation = stream.Read<Quat>();
+    // Let go there: once the poses up to then are played back, the piece is this member's own again. A
+    // let-go that is heard again after that moves nothing.
+    letGo_ = !held;
+    if (!held && samples_.empty()) return;
+    if (!samples_.empty() && sent <= samples_.back().sent) return;
+    const Seconds offset = Now() - sent;
+    offset_ = samples_.empty() ? offset : std::min(offset_, offset);
+    samples_.push_back({sent, Pose{position, rotation}});
+    if (samples_.size() > kKept) samples_.pop_front();
+}
+
+void NetPoseView::OnFrame() {
+    if (samples_.empty()) return;
+    if ((netView && netView->IsMine()) || (interactable && interactable->SnappedIn()) ||
+        IsTweening(GetObject())) {
+        samples_.clear();
+        letGo_ = false;
+        return;
+    }
+    const Seconds at = Now() - offset_ - delay;
+    // The two around that moment; before the first and after the last, the nearest.
+    while (samples_.size() > 2 && samples_[1].sent <= at) samples_.pop_front();
+    const Sample& from = samples_.front();
+    const Sample& to = samples_.size() > 1 ? samples_[1] : from;
+    const Seconds span = to.sent - from.sent;
+    const float t = span > 0s ? std::clamp(static_cast<float>((at - from.sent) / span), 0.0f, 1.0f) : 1.0f;
+    GetObject().SetPose(Lerp(from.pose, to.pose, t));
+    if (letGo_ && at >= samples_.back().sent) {
+        samples_.clear();
+        letGo_ = false;
+    }
+}
+
+}  // namespace tavik

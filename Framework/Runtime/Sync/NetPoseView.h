@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+
+#include "Engine/Interaction/Interactable.h"
+#include "Engine/Rooms/NetworkView.h"
+
+namespace tavik {
+
+/// Streams where a held piece is, from the member whose hand holds it, and moves the others' copies after
+/// it smoothly: they play the received poses back a little late, between the two around that moment, and
+/// stay at the newest when nothing newer has come, so that nothing jumps ahead or goes back.
+///
+/// Only a held piece streams. Nobody streams or follows while a tween moves the piece, since every member
+/// runs that tween alike, nor follows while this member's snap zone holds it.
+class NetPoseView : public Component, public Streamed {
+public:
+    /// On the same object.
+    Ref<Interactable> interactable;
+    /// How far behind the holder the others play its poses back: two updates, so that one may be lost.
+    FIELD(Seconds, delay, Seconds{0.1});
+
+    /// Whether streamed poses move this member's copy now.
+    bool IsFollowing() const { return !samples_.empty(); }
+
+    void WriteStream(StreamWriter& stream) override;
+    void ReadStream(StreamReader& stream) override;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    struct Sample {
+        /// On the holder's clock.
+        Seconds sent;
+        Pose pose;
+    };
+
+    bool Streams() const;
+
+    Ref<NetworkView> netView;
+    std::deque<Sample> samples_;
+    /// The least seen of arrival here less sending there: the holder's clock against this one's.
+    Seconds offset_{0};
+    /// The holder has let go; the poses still to be played back are the last.
+    bool letGo_ = false;
+    // As the holder: where it was let go.
+    bool wasHeld_ = false;
+    std::optional<Sample> released_;
+};
+
+}  // namespace tavik

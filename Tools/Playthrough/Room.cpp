@@ -1,0 +1,327 @@
+#include "Tools/Playthrough/Room.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Engine/Core/Content/Content.h"
+#include "Engine/Interaction/Interactable.h"
+#include "Engine/Interaction/TrackedRig.h"
+#include "Engine/Rooms/RoomClient.h"
+#include "Framework/Runtime/Steps/StepManager.h"
+#include "Services/Relay/SimulatedRelay.h"
+#include "Tools/Playthrough/RoomPlatform.h"
+#include "Tools/Playthrough/Trainee.h"
+
+namespace tavik {
+namespace {
+
+constexpr Seconds kFrame{1.0 / 72};
+constexpr Seconds kPatience = 30min;
+constexpr auto kCode = "TRAIN1";
+/// Each trainee joins within this long of the one before, and loads up to so many times slower.
+constexpr double kLatestJoinSeconds = 3;
+constexpr int kSlowestLoad = 4;
+
+/// Thrown out of a trainee's frame when the room stops before that trainee has finished.
+struct Stopped {};
+
+/// Lets one thread run at a time: the room's, or one member's trainee until it asks for its next frame.
+/// So the worlds are never touched by two threads at once, and every run goes alike.
+class Baton {
+public:
+    /// From the room: lets `member` run until it waits for its next frame, or ends.
+    void Give(int member) {
+        std::unique_lock lock{mutex_};
+        holder_ = member;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return holder_ == kRoom; });
+    }
+    /// From a member: hands back to the room, and waits for this member's next turn.
+    void Pass(int member) {
+        std::unique_lock lock{mutex_};
+        holder_ = kRoom;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return holder_ == member; });
+    }
+    void Await(int member) {
+        std::unique_lock lock{mutex_};
+        changed_.wait(lock, [&] { return holder_ == member; });
+    }
+    void Return() {
+        const std::lock_guard lock{mutex_};
+        holder_ = kRoom;
+        changed_.notify_all();
+    }
+
+private:
+    static constexpr int kRoom = -1;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int holder_ = kRoom;
+};
+
+struct Member {
+    enum class Stage { Waiting, Connecting, Joining, Loading, Playing };
+
+    std::string name;
+    std::unique_ptr<World> world;
+    std::unique_ptr<RoomPlatform> platform;
+    std::unique_ptr<Sight> sight;
+    std::unique_ptr<Controls> controls;
+    /// After the one before it is in the room.
+    Seconds joinAfter{0};
+    /// While loading, it has a frame in only one of so many.
+    int loadEvery = 1;
+    Stage stage = Stage::Waiting;
+    Seconds stageSince{0};
+    /// As of the last frame, for the others' trainees to read.
+    Sight::Progress progress;
+
+    std::thread thread;
+    bool ended = false;
+    std::string failure;
+    std::set<std::string> done;
+
+    RoomClient& Room() const { return world->Get<RoomClient>(); }
+    bool IsLoading() const { return Room().SceneProgress() < 1; }
+};
+
+/// Moves a member on towards playing: into the room, and through the loading of the module.
+void Arrive(Member& member, const Member* before, bool trainer, const Catalogue::Module& module,
+            SimulatedRelay& relay) {
+    using Stage = Member::Stage;
+    World& world = *member.world;
+    const World::Scope scope{world};
+    RoomClient& room = member.Room();
+    const auto next = [&](Stage stage) {
+        member.stage = stage;
+        member.stageSince = world.Now();
+    };
+    switch (member.stage) {
+    case Stage::Waiting:
+        if (before &&
+            (before->stage < Stage::Loading || before->world->Now() - before->stageSince < member.joinAfter))
+            return;
+        room.Connect({.userName = member.name, .connect = relay.Connector()});
+        return next(Stage::Connecting);
+    case Stage::Connecting:
+        if (!room.IsConnected()) return;
+        trainer ? room.CreateRoom(kCode) : room.JoinRoom(kCode);
+        return next(Stage::Joining);
+    case Stage::Joining:
+        if (!room.InRoom()) return;
+        // The trainer loads the module's scene for the room; the others follow it.
+        if (trainer) room.LoadScene(module.scene);
+        return next(Stage::Loading);
+    case Stage::Loading:
+        if (member.IsLoading() || world.SceneName() != module.scene) return;
+        // The master makes the module for everyone, and for those who come later.
+        if (trainer && !module.root.empty()) room.Spawn(Template{module.root});
+        return next(Stage::Playing);
+    case Stage::Playing: return;
+    }
+}
+
+/// Where a piece ends on one member and not on the trainer, if anywhere: every copy should lie alike.
+std::string Disagreement(const std::vector<std::unique_ptr<Member>>& members) {
+    constexpr float kApart = 0.01f;
+    std::map<std::string, Vec3> trainers;
+    for (const Ref<Interactable>& piece : members.front()->world->FindAll<Interactable>(Search::All))
+        trainers[piece->GetObject().Path()] = piece->GetObject().Position();
+    for (const auto& member : members) {
+        for (const Ref<Interactable>& piece : member->world->FindAll<Interactable>(Search::All)) {
+            const Object& object = piece->GetObject();
+            const auto there = trainers.find(object.Path());
+            // The rigs' own parts are each member's.
+            if (there == trainers.end() || !object.GetInParents<NetworkView>() ||
+                object.GetInParents<TrackedRig>())
+                continue;
+            const float apart = glm::distance(there->second, object.Position());
+            if (apart > kApart) {
+                return Format("{}: {} ends {} m from where it is for the trainer", member->name,
+                              object.Path(), std::round(apart * 100) / 100);
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOptions& options,
+                const RoomOptions& room) {
+    if (room.members < 1) throw std::invalid_argument{"a room has at least one member"};
+    if (!options.shots.empty() || options.leaveAt)
+        throw std::invalid_argument{"a room is played without --shots and --leave-at"};
+    Report report{.module = module};
+    const unsigned seed = settings.seed;
+    std::mt19937 random{seed};
+    SimulatedRelay relay{{.lag = room.lag, .loss = room.loss, .seed = seed}};
+
+    std::vector<std::unique_ptr<Member>> members;
+    for (int i = 0; i < room.members; ++i) {
+        auto& member = *members.emplace_back(std::make_unique<Member>());
+        member.name = i == 0 ? "Trainer" : Format("Trainee{}", i);
+        WorldSettings own = settings;
+        own.seed = seed + static_cast<unsigned>(i);
+        own.log = [log = settings.log, name = member.name](Log::Level level, const std::string& line) {
+            if (log) log(level, name + ": " + line);
+        };
+        member.world = std::make_unique<World>(std::move(own));
+        const World::Scope scope{*member.world};
+        member.platform =
+            std::make_unique<RoomPlatform>(member.name, i == 0 ? e_UserRole::trainer : e_UserRole::trainee);
+        PlatformLink::Install(member.platform.get(), *member.platform);
+        member.sight = std::make_unique<Sight>(*member.world);
+        member.controls = std::make_unique<Controls>(member.world->Get<XrInput>());
+        if (i > 0) {
+            member.joinAfter = Seconds{std::uniform_real_distribution{0.0, kLatestJoinSeconds}(random)};
+            member.loadEvery = std::uniform_int_distribution{1, kSlowestLoad}(random);
+        }
+    }
+    World& first = *members.front()->world;
+    const auto& modules = first.GetContent().GetCatalogue().modules;
+    const auto entry = modules.find(module);
+    if (entry == modules.end()) throw std::invalid_argument{Format("there is no module '{}'", module)};
+    const Walkthrough walkthrough = options.walkthrough.empty()
+                                        ? ModuleWalkthrough(first.GetContent(), module)
+                                        : ReadWalkthrough(first.GetContent(), options.walkthrough);
+
+    // Whose turn each step with actions is, given as the steps come.
+    std::map<std::string, int> turns;
+    int nextTurn = 0;
+    const auto turn = [&](int me, const Sight::Progress& now) {
+        if (!walkthrough.steps.contains(now.step)) return Whose::Mine;
+        const auto [found, added] = turns.try_emplace(now.step, nextTurn);
+        if (added) nextTurn = (nextTurn + 1) % room.members;
+        if (found->second != me) return Whose::Others;
+        for (const auto& other : members) {
+            if (other->ended) continue;
+            const Sight::Progress& there = other->progress;
+            if (!there.started || there.step != now.step || there.subStep != now.subStep) return Whose::Wait;
+        }
+        return Whose::Mine;
+    };
+
+    Baton baton;
+    bool stop = false;
+    for (int i = 0; i < room.members; ++i) {
+        Member* const self = members[static_cast<size_t>(i)].get();
+        self->thread = std::thread{[&, self, i] {
+            Member& member = *self;
+            baton.Await(i);
+            {
+                const World::Scope scope{*member.world};
+                const TraineeSettings traits{
+                    .hasty = options.hasty,
+                    .frame = kFrame,
+                    .seed = seed + static_cast<unsigned>(i),
+                    .turn = [&, i](const Sight::Progress& now) { return turn(i, now); }};
+                const auto frame = [&, i] {
+                    if (stop) throw Stopped{};
+                    baton.Pass(i);
+                    if (stop) throw Stopped{};
+                };
+                try {
+                    Trainee trainee{*member.sight, *member.controls, walkthrough, traits, frame};
+                    trainee.Play();
+                    member.done = trainee.Done();
+                } catch (const Stopped&) {
+                    // Another member could not go on.
+                } catch (const std::exception& error) {
+                    member.failure = error.what();
+                }
+            }
+            member.ended = true;
+            baton.Return();
+        }};
+    }
+
+    const auto playRounds = [&] {
+        for (uint64_t round = 0;; ++round) {
+            bool all = true;
+            for (int i = 0; i < room.members; ++i) {
+                if (!members[static_cast<size_t>(i)]->ended) baton.Give(i);
+                all = all && members[static_cast<size_t>(i)]->ended;
+            }
+            if (all) return;
+            for (size_t i = 0; i < members.size(); ++i) {
+                Member& member = *members[i];
+                Arrive(member, i == 0 ? nullptr : members[i - 1].get(), i == 0, entry->second, relay);
+                if (member.IsLoading() && round % static_cast<uint64_t>(member.loadEvery) != 0) continue;
+                const double ms = MillisecondsOf([&] { member.world->Frame(kFrame); });
+                if (member.stage == Member::Stage::Playing) {
+                    report.frameMs.push_back(ms);
+                } else {
+                    report.loadMs += ms;
+                }
+                const World::Scope scope{*member.world};
+                member.progress = member.sight->Now();
+            }
+            relay.Advance(kFrame);
+            for (const auto& member : members) {
+                if (member->platform->LeftToMenu() && member->failure.empty())
+                    member->failure = "it went back to the menu";
+                stop = stop || !member->failure.empty();
+            }
+            if (first.Now() > kPatience) {
+                if (members.front()->failure.empty())
+                    members.front()->failure = "the module went on for too long";
+                stop = true;
+            }
+        }
+    };
+    // Whatever happens here, every trainee is let go of before its world ends.
+    const auto release = [&] {
+        stop = true;
+        for (int i = 0; i < room.members; ++i) {
+            if (!members[static_cast<size_t>(i)]->ended) baton.Give(i);
+        }
+        for (auto& member : members) member->thread.join();
+    };
+    double playMs = 0;
+    try {
+        playMs = MillisecondsOf([&] { playRounds(); });
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+    report.simSeconds = first.Now().count();
+    report.wallSeconds = playMs / 1000;
+
+    for (const auto& member : members) {
+        if (report.failure.empty() && !member->failure.empty())
+            report.failure = member->name + ": " + member->failure;
+    }
+    std::set<std::string> done;
+    std::vector<std::string> trainerSteps;
+    for (const auto& member : members) {
+        const World::Scope scope{*member->world};
+        report.memberNames.push_back(member->name);
+        report.memberActed.emplace_back(member->done.begin(), member->done.end());
+        Report::Member& steps = report.members.emplace_back();
+        const Ref<StepManager> manager = member->world->Find<StepManager>();
+        if (!manager) {
+            if (report.failure.empty()) report.failure = member->name + ": the module did not start";
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const auto& [name, step] : manager->Visits()) {
+            steps.push_back({name, step->SubStepsEntered()});
+            names.push_back(name);
+        }
+        if (trainerSteps.empty()) trainerSteps = names;
+        if (report.failure.empty() && names != trainerSteps)
+            report.failure = member->name + ": went through other steps than the trainer";
+        if (report.failure.empty() && member->world->FailureCount() > 0)
+            report.failure = member->name + ": a hook, handler or routine failed";
+        done.insert(member->done.begin(), member->done.end());
+    }
+    if (report.failure.empty()) report.failure = NeverCame(walkthrough, done);
+    if (report.failure.empty()) report.failure = Disagreement(members);
+    return report;
+}
+
+}  // namespace tavik
