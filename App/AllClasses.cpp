@@ -8,6 +8,7 @@
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
+#include "Framework/Platform/Web/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
 namespace tavik {
@@ -28,6 +29,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlayer(*all);
     RegisterMechanics(*all);
     RegisterSync(*all);
+    RegisterPlatformWeb(*all);
     RegisterPlatformRooms(*all);
 
     RegisterDemoModule(*all);

@@ -8,6 +8,7 @@
 #include "App/Settings.h"
 #include "App/WindowLoop.h"
 #include "Engine/Core/Content/CheckContent.h"
+#include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
     std::string content;
     std::string module;
+    std::string dataDir;
     bool checkContent = false;
     bool developerKeys = false;
     std::string config;
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
     options.add_flag("--check-content", checkContent, "Load and validate all content, and print each fault");
     options.add_option("--module", module, "Straight into one module or sample scene, in a window");
+    options.add_option("--data-dir", dataDir,
+                       "Where the preferences are kept, in place of the user's data folder");
     options.add_flag("--dev-keys", developerKeys,
                      "Let scenes see the keyboard and mouse: developer shortcuts");
     options
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
         const auto window = Window::Open("Tavik Training", {1280, 720});
         World world{
             {.classes = AllClasses(), .contentFolders = ContentFolders(content), .log = ConsoleLog("tavik")}};
+        Preferences::UseFolder(world, dataDir);
         {
             const World::Scope scope{world};
             NetworkManager::Settings() = {.regions = settings.relays,

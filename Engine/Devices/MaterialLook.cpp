@@ -9,9 +9,9 @@
 namespace tavik {
 namespace {
 
-constexpr std::array<std::string_view, 10> kKnown{
-    "_Color",      "_MainTex",  "_EmissionColor", "_Emission", "_EmissionIntensity",
-    "_Brightness", "_Metallic", "_Smoothness",    "_Fade",     "_DetailAlbedoMap"};
+constexpr std::array<std::string_view, 12> kKnown{
+    "_Color",    "_MainTex",    "_EmissionColor", "_Emission",        "_EmissionIntensity", "_Brightness",
+    "_Metallic", "_Smoothness", "_Fade",          "_DetailAlbedoMap", "_Transtion1",        "_Opacity"};
 
 bool IsKnown(std::string_view name) {
     // Offsets and scales of textures are kept under the texture's name with a suffix.
@@ -53,6 +53,13 @@ MaterialLook MaterialLook::Of(const Material& material, std::set<std::string, st
     look.metallic = std::clamp(material.GetFloat("_Metallic"), 0.0f, 1.0f);
     look.smoothness = std::clamp(material.GetFloat("_Smoothness"), 0.0f, 1.0f);
     look.fade = std::clamp(material.GetFloat("_Fade"), 0.0f, 1.0f);
+    // Dirt on its way to clean: gone at a transition of 1.
+    if (material.HasProperty("_Transtion1")) {
+        look.fade = std::min(look.fade, std::clamp(1 - material.GetFloat("_Transtion1"), 0.0f, 1.0f));
+    }
+    // The clean look of a surface that is being cleaned, growing in as it comes clean.
+    if (material.HasProperty("_Opacity"))
+        look.fade = std::min(look.fade, std::clamp(material.GetFloat("_Opacity"), 0.0f, 1.0f));
     look.twoSided = material.twoSided;
 
     switch (material.shading) {

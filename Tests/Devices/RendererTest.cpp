@@ -251,6 +251,8 @@ TEST(Renderer, EveryNamedMaterialPropertyChangesThePicture) {
         {"_Metallic", [](Material& m) { m.SetFloat("_Metallic", 1); }},
         {"_Smoothness", [](Material& m) { m.SetFloat("_Smoothness", 0.9f); }},
         {"_Fade", [](Material& m) { m.SetFloat("_Fade", 0.5f); }},
+        {"_Transtion1", [](Material& m) { m.SetFloat("_Transtion1", 0.5f); }},
+        {"_Opacity", [](Material& m) { m.SetFloat("_Opacity", 0.5f); }},
         {"_DetailAlbedoMap", [&](Material& m) { m.SetTexture("_DetailAlbedoMap", checker); }},
     };
     for (const auto& [name, change] : changes) {

@@ -2,6 +2,7 @@
 
 #include "App/AllClasses.h"
 #include "App/ContentFolders.h"
+#include "Engine/Web/PreferenceStore.h"
 
 namespace tavik {
 
@@ -18,7 +19,10 @@ WorldSettings TestSurroundings::Settings() {
             }};
 }
 
-TestWorld::TestWorld() : World{Settings()} {}
+TestWorld::TestWorld() : World{Settings()} {
+    // Never the user's own preferences.
+    Preferences::UseFolder(*this, folder.Path() + "/data");
+}
 
 TestWorld::TestWorld(const std::string& scene) : TestWorld{} {
     Open(scene);

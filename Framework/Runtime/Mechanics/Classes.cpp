@@ -10,6 +10,7 @@
 #include "Framework/Runtime/Mechanics/OutOfReachTrigger.h"
 #include "Framework/Runtime/Mechanics/SampleComponents.h"
 #include "Framework/Runtime/Mechanics/SnapAttach.h"
+#include "Framework/Runtime/Mechanics/SurfaceCleaner.h"
 
 namespace tavik {
 
@@ -18,7 +19,7 @@ void RegisterMechanics(Registry& registry) {
                  InteractableDetector, ItemSpawner, OutOfReachTrigger, SnapAttach, CircularPumpinghandler,
                  LinearPumpinghandler, JoystickTranformBased, JoystickJointBased, ForceTaker, ForceGiver,
                  ForceAffected, CustomBoxCollider, BooleanActionActivator>();
-    registry.Add<CleaningFunctionality>();
+    registry.Add<CleaningFunctionality, SurfaceCleaner>();
     registry
         .Add<ButtonTest, CheckGrabbed, InstantiateGameObj, InteractableDetectorExample, LookingAtTheCorretObj,
              PumpEventsTestingScript, Raycasttest, SampleDebugger, ScriptToTestStuff, SnapZoneTest,

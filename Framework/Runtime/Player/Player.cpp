@@ -26,20 +26,6 @@ void Player::OnFrame() {
     MapPosition(*rightHand, rightHandRig);
 }
 
-void Player::WriteStream(StreamWriter& stream) {
-    for (const Ref<Object>& part : {head, leftHand, rightHand}) {
-        stream.Write(part->Position());
-        stream.Write(part->Rotation());
-    }
-}
-
-void Player::ReadStream(StreamReader& stream) {
-    for (const Ref<Object>& part : {head, leftHand, rightHand}) {
-        const Vec3 position = stream.Read<Vec3>();
-        part->SetPose({position, stream.Read<Quat>()});
-    }
-}
-
 void Player::MapPosition(Object& target, const Ref<Object>& rigTransform) {
     if (rigTransform) target.SetPose(rigTransform->GetPose());
 }

@@ -6,8 +6,8 @@
 namespace tavik {
 
 /// A user's avatar as the others in the room see it: a head and two hands that follow the rig of the user
-/// who owns it, streamed to the others. Its owner does not see it.
-class Player : public Component, public Streamed {
+/// who owns it. Its owner does not see it; a `StreamedTransform` beside it carries them to the others.
+class Player : public Component {
 public:
     FIELD(Ref<Object>, head);
     FIELD(Ref<Object>, leftHand);
@@ -20,8 +20,6 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
-    void WriteStream(StreamWriter& stream) override;
-    void ReadStream(StreamReader& stream) override;
 
 private:
     static void MapPosition(Object& target, const Ref<Object>& rigTransform);

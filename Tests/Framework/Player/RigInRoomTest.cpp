@@ -1,62 +1,15 @@
-#include "Engine/Physics/Collider.h"
 #include "Framework/Runtime/Player/HandController.h"
-#include "Framework/Runtime/Player/PlayerRig.h"
-#include "Framework/Runtime/Player/PlayerSpawner.h"
-#include "Services/Relay/SimulatedRelay.h"
-#include "Tests/Rooms/Users.h"
-#include "Tests/Support/FakePlatform.h"
+#include "Tests/Framework/Player/RigsInARoom.h"
 
 namespace tavik {
 namespace {
 
-constexpr auto kScene = R"(
-- {id: Spawn, PlayerSpawner: {}}
-- {id: Floor, at: [0, -0.05, 0], BoxCollider: {size: [20, 0.1, 20]}}
-)";
-
-/// Two users of a room on a quiet network, each with the menu's platform.
-struct TwoInARoom : Users {
-    SimulatedRelay relay{SimulatedNetwork::Settings{.lag = 20ms}};
-    std::vector<std::unique_ptr<FakePlatform>> platforms;
-
-    TwoInARoom() {
-        advanceNetwork = [this](Seconds step) { relay.Advance(step); };
-        Enter("Trainer", e_UserRole::trainer, true);
-        Enter("Asha", e_UserRole::trainee, false);
-    }
-    ~TwoInARoom() {
-        while (!all.empty()) {
-            platforms.pop_back();
-            all.pop_back();
-        }
-    }
-    void Enter(std::string name, e_UserRole role, bool creates) {
-        User& user = Add(std::move(name));
-        {
-            const World::Scope scope{user};
-            platforms.push_back(std::make_unique<FakePlatform>(role, true));
-        }
-        user.Room().Connect({.userName = user.user, .connect = relay.Connector()});
-        ASSERT_TRUE(RunUntil([&] { return user.Room().IsConnected(); }));
-        if (creates) {
-            user.Room().CreateRoom("AB12CD");
-        } else {
-            user.Room().JoinRoom("AB12CD");
-        }
-        ASSERT_TRUE(RunUntil([&] { return user.Room().InRoom(); }));
-    }
-    User& Member(size_t i) { return *all[i]; }
-    std::vector<Ref<PlayerRig>> Rigs(User& user) { return user.FindAll<PlayerRig>(Search::All); }
-};
-
 TEST(PlayerSpawner, InARoomEachUserSpawnsARigThatOnlyTheWearerSwitchesOn) {
-    TwoInARoom room;
-    for (size_t i = 0; i < 2; ++i) {
-        const World::Scope scope{room.Member(i)};
-        room.Member(i).Open(kScene);
-    }
-    ASSERT_TRUE(room.RunUntil(
-        [&] { return room.Rigs(room.Member(0)).size() == 2 && room.Rigs(room.Member(1)).size() == 2; }));
+    RigsInARoom room;
+    room.Enter("Trainer", e_UserRole::trainer);
+    room.Enter("Asha", e_UserRole::trainee);
+    room.OpenScene();
+    ASSERT_TRUE(room.RunUntil([&] { return room.AllRigsEverywhere(); }));
 
     for (size_t i = 0; i < 2; ++i) {
         User& user = room.Member(i);
