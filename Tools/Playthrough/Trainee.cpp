@@ -525,7 +525,9 @@ void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool sele
 
 void Trainee::Type(const Action& action) {
     SeeOrFail(action.target);
-    if (!sight_.SeesKeyboard()) Fail(Format("{} has no keyboard in sight to type with", action.target));
+    if (!sight_.SeesKeyboard()) {
+        Fail(Format("there is no on-screen keyboard in sight to type into {} with", action.target));
+    }
     // The ray's click gives the field the focus; then each character is one key, pressed by a fingertip.
     Point(action.target, std::nullopt, true);
     for (const char32_t c : DecodeUtf8(action.text)) {
