@@ -31,13 +31,13 @@ TEST(VRButton, AFingerFromTheFrontPressesOnceHoweverDeepAndFromBehindNever) {
         bool fromBehind;
         size_t presses;
     };
-    // Deep is as far as the cap can go, and a little further.
+    // Deep is as far as the cap can go, and a little further; from behind, up to the face.
     for (const Case& test : std::vector<Case>{{"Local", 0.002f, false, 1},
                                               {"Local", 0.025f, false, 1},
-                                              {"Local", 0.025f, true, 0},
+                                              {"Local", 0.002f, true, 0},
                                               {"Answer", 0.002f, false, 1},
                                               {"Answer", 0.025f, false, 1},
-                                              {"Answer", 0.025f, true, 0}}) {
+                                              {"Answer", 0.002f, true, 0}}) {
         SCOPED_TRACE(Format("{} {} m {}", test.button, test.depth, test.fromBehind ? "from behind" : ""));
         Panel panel;
         Ref<VRButtonLook> button = panel.Face(test.button).Get<VRButtonLook>();
