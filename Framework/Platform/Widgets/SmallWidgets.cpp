@@ -1,10 +1,16 @@
 #include "Framework/Platform/Widgets/SmallWidgets.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace tavik {
 namespace {
 
+// Halves round away from zero, as people write them.
 std::string OneDecimal(float value) {
-    return Format("{:.1f}", value);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.1f", std::round(static_cast<double>(value) * 10) / 10);
+    return shown;
 }
 
 }  // namespace
