@@ -49,6 +49,16 @@ TEST(Keyboard, TypesWithAFingertipIntoTheFocusedFieldWithShiftAndBackspace) {
     EXPECT_TRUE(desk.Field()->IsFocused());
 }
 
+TEST(Keyboard, ARaysClickOnAKeyTypesItToo) {
+    Desk desk;
+    desk.Field()->Click();
+    desk.Run(TestWorld::kFrame);
+    // What the ray's pointer does with a key's UI button when its selection is released on it.
+    desk.KeyFor(KeyboardKey::Kind::Character, "q").Get<Button>()->Click();
+    desk.KeyFor(KeyboardKey::Kind::Character, "4").Get<Button>()->Click();
+    EXPECT_EQ(desk.Field()->text, "q4");
+}
+
 TEST(Keyboard, AppendsAtTheEndWhereverTheCaretIsAndBackspaceAtTheStartDoesNothing) {
     Desk desk;
     const Ref<InputField> field = desk.Field();
