@@ -120,6 +120,12 @@ TEST(VRButtonNet, CountsEveryContactAndLetsGoWhenTheLastLeaves) {
     panel.Move(Hand::Left, face.Position() + face.Forward() * 0.1f, 0.2s);
     EXPECT_THAT(pressed, SizeIs(1));
     EXPECT_THAT(released, ElementsAre(true, true));
+
+    // Hidden, it puts its image back to its rest colour: the face of the prefab shows nothing.
+    face.SetActive(false);
+    panel.Run(TestWorld::kFrame);
+    EXPECT_EQ(face.Get<Image>()->color, button->normalImageColor);
+    EXPECT_EQ(face.Get<Image>()->color.a, 0);
 }
 
 TEST(VRButtonNet, InSingleContactModeLetsGoByItselfAfterSevenTenthsOfASecond) {
