@@ -1,10 +1,13 @@
 #include "Engine/UI/ScrollView.h"
+#include "Framework/Platform/Widgets/PanelButton.h"
 #include "Framework/Platform/Widgets/SmallWidgets.h"
 #include "Framework/Platform/Widgets/VRScrollView.h"
 #include "Tests/Platform/Fingertip.h"
 
 namespace tavik {
 namespace {
+
+using ::testing::SizeIs;
 
 // A list of four lines in a scroll view, with its four push buttons, and a panel of buttons to clear.
 constexpr auto kPanel = R"(
@@ -34,6 +37,11 @@ constexpr auto kPanel = R"(
     - {id: Note}
     - {id: No, at: [0.1, 0, 0], BoxCollider: {isTrigger: true, size: [0.05, 0.05, 0.02]}}
 - {id: Reading, Text: {text: ""}, DisplayScript: {description: Reading}}
+- id: Form
+  at: [0.5, 1.3, 0.5]
+  scale: 0.001
+  Canvas: {}
+  children: [{id: Ok, use: widgets/panel-button, with: {label: OK}}]
 )";
 
 struct Panel : TestWorld, Trainee {
@@ -60,6 +68,15 @@ TEST(VRScrollView, ContentWithoutLinesJumpsToTheEnds) {
     EXPECT_EQ(panel.Position(), 0);
     scroller->OnScrollUpButton();
     EXPECT_EQ(panel.Position(), 1);
+}
+
+TEST(PanelButton, AFingertipAndARaysClickEachPressItOnce) {
+    Panel panel;
+    Recording pressed{panel.At<PanelButton>("Ok")->Pressed};
+    Poke(panel, *panel.At("Ok"), 0.004f);
+    EXPECT_THAT(pressed, SizeIs(1));
+    panel.At<Button>("Ok")->Click();  // As the ray's pointer does on release.
+    EXPECT_THAT(pressed, SizeIs(2));
 }
 
 TEST(ClearBtnScript, SwitchesOffTheBoxOfEachChildThatHasOne) {

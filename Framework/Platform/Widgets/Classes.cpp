@@ -4,6 +4,7 @@
 #include "Framework/Platform/Widgets/CustomButton.h"
 #include "Framework/Platform/Widgets/Keyboard.h"
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
+#include "Framework/Platform/Widgets/PanelButton.h"
 #include "Framework/Platform/Widgets/PushButtonFeel.h"
 #include "Framework/Platform/Widgets/SmallWidgets.h"
 #include "Framework/Platform/Widgets/VRScrollView.h"
@@ -11,8 +12,9 @@
 namespace tavik {
 
 void RegisterPlatformWidgets(Registry& registry) {
-    registry.Add<VRButton, MyVRButton, VRButtonNet, MyVRButtonKL, Evaluation, PushButtonFeel, CustomButton,
-                 Keyboard, KeyboardKey, VRScrollView, ClearBtnScript, DisplayScript, DropDownHindi>();
+    registry.Add<VRButton, MyVRButton, VRButtonNet, MyVRButtonKL, Evaluation, PanelButton, PushButtonFeel,
+                 CustomButton, Keyboard, KeyboardKey, VRScrollView, ClearBtnScript, DisplayScript,
+                 DropDownHindi>();
 }
 
 }  // namespace tavik

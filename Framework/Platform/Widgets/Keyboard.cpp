@@ -1,7 +1,7 @@
 #include "Framework/Platform/Widgets/Keyboard.h"
 
 #include "Engine/UI/RichText.h"
-#include "Framework/Platform/Widgets/LocalVRButtons.h"
+#include "Framework/Platform/Widgets/PanelButton.h"
 
 namespace tavik {
 
@@ -54,8 +54,7 @@ void Keyboard::OnCapsLock() {
 void KeyboardKey::OnCreate() {
     keyboard_ = GetObject().GetInParents<Keyboard>();
     if (!keyboard_) Log::Warning("{} is a key of no keyboard", GetObject().Path());
-    if (const Ref<VRButton> push = Get<VRButton>()) push->ButtonPressed.Add(this, &KeyboardKey::Hit);
-    if (const Ref<Button> click = Get<Button>()) click->onClick.Add(this, &KeyboardKey::Hit);
+    if (const Ref<PanelButton> button = Get<PanelButton>()) button->Pressed.Add(this, &KeyboardKey::Hit);
 }
 
 void KeyboardKey::Hit() {

@@ -28,8 +28,8 @@ public:
     void OnFrame() override;
 };
 
-/// One key of a `Keyboard`: what it types, or what else it does, when a fingertip presses its push button
-/// or a ray clicks its UI button.
+/// One key of a `Keyboard`: what it types, or what else it does, when its `PanelButton` is pressed by a
+/// fingertip or clicked with a ray.
 class KeyboardKey : public Component {
 public:
     enum class Kind { Character, Backspace, CapsLock };
