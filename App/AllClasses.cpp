@@ -41,6 +41,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterNarratorSample(*all);
     RegisterEffectsSample(*all);
     RegisterMechanicsSample(*all);
+    RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     return all;
 }
