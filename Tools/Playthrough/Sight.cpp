@@ -1,5 +1,7 @@
 #include "Tools/Playthrough/Sight.h"
 
+#include "Engine/UI/InputField.h"
+
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Interaction/AxisLocomotion.h"
 #include "Engine/Interaction/Drive.h"
@@ -109,6 +111,13 @@ std::optional<std::string> Sight::ShiftKey() const {
         if (key->kind == KeyboardKey::Kind::CapsLock) return IdOf(key->GetObject());
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Sight::FieldText(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    const Ref<InputField> field = object ? object->GetInChildren<InputField>() : nullptr;
+    if (!field) return std::nullopt;
+    return field->text;
 }
 
 std::optional<Sight::Thing> Sight::Find(const std::string& id) const {

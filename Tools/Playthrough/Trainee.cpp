@@ -528,7 +528,13 @@ void Trainee::Type(const Action& action) {
     if (!sight_.SeesKeyboard()) {
         Fail(Format("there is no on-screen keyboard in sight to type into {} with", action.target));
     }
-    // The ray's click gives the field the focus; then each character is one key, pressed by a fingertip.
+    // Hands down by the sides first, clear of the keys that come up, as a person would hold them; then
+    // the ray's click gives the field the focus, and each character is one key, pressed by a fingertip.
+    for (const Hand hand : {Hand::Left, Hand::Right}) {
+        const Pose rest = RestPose(hand);
+        MoveHand(hand,
+                 rest.position + rest.rotation * Vec3{hand == Hand::Left ? -0.1f : 0.1f, -0.25f, -0.25f});
+    }
     Point(action.target, std::nullopt, true);
     for (const char32_t c : DecodeUtf8(action.text)) {
         const std::string character = EncodeUtf8(std::u32string(1, c));
@@ -539,6 +545,12 @@ void Trainee::Type(const Action& action) {
         }
         if (!key) Fail(Format("the keyboard has no key for '{}'", character));
         Press(*key, std::nullopt);
+    }
+    // What was typed is read back off the field, as a person checks it; a password's dots are checked by
+    // their count.
+    const std::optional<std::string> typed = sight_.FieldText(action.target);
+    if (typed && *typed != action.text) {
+        Fail(Format("typed '{}' into {}, which shows '{}'", action.text, action.target, *typed));
     }
 }
 
