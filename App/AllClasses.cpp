@@ -7,7 +7,11 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Panels/Classes.h"
+#include "Framework/Platform/Ppe/Classes.h"
+#include "Framework/Platform/Questions/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
+#include "Framework/Platform/Samples/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
@@ -31,6 +35,9 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterSync(*all);
     RegisterPlatformWeb(*all);
     RegisterPlatformRooms(*all);
+    RegisterPlatformPanels(*all);
+    RegisterPlatformQuestions(*all);
+    RegisterPlatformPpe(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
@@ -38,6 +45,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterEffectsSample(*all);
     RegisterMechanicsSample(*all);
     RegisterPCBuilder(*all);
+    RegisterFurnitureSample(*all);
     return all;
 }
 

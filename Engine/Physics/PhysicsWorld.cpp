@@ -337,6 +337,10 @@ void PhysicsWorld::PhysicsStep() {
 }
 
 void PhysicsWorld::Notify() {
+    // Only what this step finds counts: a point kept from an earlier step can outlive its overlap, as when a
+    // fingertip that went right into a box is drawn back out and its old point seems to sink ever deeper.
+    for (int i = 0; i < sensingDispatcher_.getNumManifolds(); ++i)
+        sensingDispatcher_.getManifoldByIndexInternal(i)->clearManifold();
     sensing_->performDiscreteCollisionDetection();
     std::map<Pair, Contact> now;
     const int manifolds = sensingDispatcher_.getNumManifolds();
