@@ -5,7 +5,7 @@
 namespace tavik {
 
 void OptionButton::OnCreate() {
-    netView = GetObject().GetInParents<NetworkView>();
+    netView = Get<NetworkView>();
     Setup();
     if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &OptionButton::Poke);
 }

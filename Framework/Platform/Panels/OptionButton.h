@@ -10,7 +10,7 @@ namespace tavik {
 
 /// A push button of a world-space panel: a fingertip that comes in from the front presses it, and when the
 /// last contact has left it is released, with the answer it stands for on a question panel. A ray's click on
-/// its `Button` is a press and a release at once. With a network view above it, presses and releases are
+/// its `Button` is a press and a release at once. With a network view of its own, presses and releases are
 /// mirrored to the other members of a room, so that every member judges the same answer; without one it is
 /// this member's own.
 ///
