@@ -9,7 +9,14 @@
 #include <sstream>
 #include <thread>
 
+#include "Engine/Devices/Sound/Speakers.h"
+#include "Engine/Rooms/Voice/VoiceView.h"
+#include "Framework/Runtime/Sync/InteractableEventSync.h"
 #include "Tests/Rooms/Users.h"
+#include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/Sound.h"
+#include "Tests/Support/ToneMicrophone.h"
+#include "Tests/Support/Trainee.h"
 
 namespace tavik {
 namespace {
@@ -72,7 +79,7 @@ struct Killable : ClientEndpoint {
     std::unique_ptr<ClientEndpoint> inner;
     std::shared_ptr<bool> killed = std::make_shared<bool>(false);
 
-    void Send(std::span<const uint8_t> message, Channel channel) override {
+    void Send(std::span<const uint8_t> message, enum Channel channel) override {
         if (!*killed) inner->Send(message, channel);
     }
     void Flush() override {
@@ -97,9 +104,9 @@ struct UdpRoom : Users {
         RunUntil([] { return false; }, duration);
     }
 
-    User& Connect(std::string name) {
+    User& Connect(std::string name, const std::string& scene = "RoomBoard") {
         User& user = Add(name);
-        user.Open("RoomBoard");
+        user.Open(scene);
         auto& kill = killSwitches[name];
         user.Room().Connect(
             {.relay = relay.Address(), .userName = name, .connect = [&kill](const std::string& address) {
@@ -111,8 +118,8 @@ struct UdpRoom : Users {
         EXPECT_TRUE(RunUntil([&] { return user.Room().IsConnected(); })) << name << " did not connect";
         return user;
     }
-    User& Join(std::string name, bool create = false) {
-        User& user = Connect(std::move(name));
+    User& Join(std::string name, bool create = false, const std::string& scene = "RoomBoard") {
+        User& user = Connect(std::move(name), scene);
         create ? user.Room().CreateRoom("AB12CD") : user.Room().JoinRoom("AB12CD");
         EXPECT_TRUE(RunUntil([&] { return user.Room().InRoom(); }));
         return user;
@@ -169,6 +176,55 @@ TEST(RelayProcess, SharesARoomOverUdp) {
     EXPECT_GT(late.Room().RoundTripMs(), 0);
     EXPECT_LT(late.Room().RoundTripMs(), 200);
     EXPECT_THAT(room.relay.Output(), HasSubstr("room AB12CD opened"));
+}
+
+// A rig with hands that have network views, as the player rig's do, and a piece that mirrors its grab.
+constexpr auto kGrabBench = R"(
+- id: Rig
+  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
+  children:
+    - {id: Head}
+    - {id: LeftHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
+       Interactor: {hand: Left}, NetworkView: ~}
+    - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
+       Interactor: {hand: Right}, NetworkView: ~}
+- id: Piece
+  at: [0.4, 1, 0.5]
+  BoxCollider: {size: [0.05, 0.05, 0.05]}
+  Rigidbody: {isKinematic: true}
+  Interactable:
+    FirstTouched: [Piece.NetOwnershipTransfer.OnTouch]
+    LastUntouched: [Piece.NetOwnershipTransfer.OnUntouch]
+    Grabbed: [Piece.NetOwnershipTransfer.OnGrab]
+  InteractableEventSync: {ownershipTransfer: Piece}
+  NetOwnershipTransfer: ~
+  NetworkView: ~
+)";
+
+TEST(RelayProcess, MirrorsAGrabToTheOthersWhoseCopyOfThePieceLocks) {
+    UdpRoom room;
+    std::vector<std::unique_ptr<FakePlatform>> platforms;
+    const auto join = [&](const char* name, bool create) -> User& {
+        User& user = room.Join(name, create, kGrabBench);
+        const World::Scope scope{user};
+        platforms.push_back(
+            std::make_unique<FakePlatform>(create ? e_UserRole::trainer : e_UserRole::trainee));
+        return user;
+    };
+    User& trainer = join("Trainer", true);
+    User& asha = join("Asha", false);
+    const Recording grabbed{asha.At<InteractableEventSync>("Piece")->Grabbed};
+
+    {
+        const World::Scope scope{trainer};
+        Trainee hands{trainer};
+        hands.Put(Hand::Right, trainer.At("Piece")->Position());
+        hands.Grip(Hand::Right, 1);
+    }
+    ASSERT_TRUE(room.RunUntil([&] { return !grabbed.empty(); }));
+    EXPECT_EQ(grabbed.front(), asha.At<Interactor>("RightHand"));
+    EXPECT_FALSE(asha.At<Interactable>("Piece")->IsEnabled());
+    EXPECT_EQ(asha.View("Piece")->OwnerActor(), 1);
 }
 
 TEST(RelayProcess, TellsTheOthersOfAKilledMemberAndEveryoneOfAKilledRelay) {
@@ -242,6 +298,60 @@ TEST(RelayProcess, ClosesOnlyTheConnectionOfABadSender) {
     EXPECT_THAT(asha.Heard("Board")->heard, ElementsAre("still here from 1"));
     EXPECT_EQ(asha.SceneName(), "RoomBoard");
     EXPECT_EQ(asha.Heard("Board")->number, 0);
+}
+
+TEST(RelayProcess, CarriesAToneSpokenByOneMemberToTheOthersEars) {
+    UdpRoom room;
+    User& trainer = room.Join("Trainer", true);
+    User& asha = room.Join("Asha");
+    trainer.Get<Microphone>().Attach(std::make_unique<ToneMicrophone>(trainer, 440));
+    for (User* user : {&trainer, &asha}) {
+        const World::Scope scope{*user};
+        user->Instantiate({"RoomHeadset"});
+        user->Room().Spawn({"RoomAvatar"}, {{0, 0, user == &trainer ? 2.0f : -2.0f}, kNoRotation});
+    }
+    // Asha hears through a sound device in memory, as much as each frame lasted.
+    Speakers& ears = Speakers::AttachLoopback(asha);
+    std::vector<float> heard;
+    double due = 0;
+    const auto listen = [&] {
+        due += room.frame.count() * 48000;
+        const auto samples = static_cast<int>(due);
+        due -= samples;
+        const std::vector<float> rendered = ears.Render(samples);
+        heard.insert(heard.end(), rendered.begin(), rendered.end());
+    };
+    const auto mouth = [&]() -> Ref<VoiceSpeaker> {
+        for (const Ref<VoiceView>& view : asha.FindAll<VoiceView>()) {
+            if (!view->Get<NetworkView>()->IsMine()) return view->speaker;
+        }
+        return {};
+    };
+    ASSERT_TRUE(room.RunUntil(
+        [&] {
+            listen();
+            return mouth() && mouth()->GetCounts().played >= 100;
+        },
+        60s))
+        << "the trainer's voice did not reach Asha";
+    heard.clear();
+    ASSERT_TRUE(room.RunUntil(
+        [&] {
+            listen();
+            return heard.size() >= 2 * 48000;
+        },
+        30s));
+
+    // The last second carries the tone at a sensible level, and little else.
+    const std::vector<float> left = Channel(heard, 0);
+    std::vector<float> tone;
+    for (size_t at = 0; at + 4800 <= left.size(); at += 4800)
+        tone.push_back(AmplitudeAt({left.data() + at, 4800}, 440));
+    std::ranges::sort(tone);
+    EXPECT_GT(tone[tone.size() / 2], 0.12f);
+    EXPECT_LT(tone[tone.size() / 2], 0.5f);
+    EXPECT_LT(AmplitudeAt({left.data(), 4800 * 5}, 1000), tone[tone.size() / 2] / 5);
+    EXPECT_EQ(mouth()->GetCounts().faulty, 0);
 }
 
 }  // namespace
