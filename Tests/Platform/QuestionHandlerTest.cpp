@@ -1,6 +1,9 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Framework/Platform/Panels/OptionButton.h"
 #include "Framework/Platform/Questions/QuestionHandler.h"
+#include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Rooms/Users.h"
+#include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -35,9 +38,9 @@ std::string Panel(float deepen) {
     - {id: _questionText, Text: {size: [500, 100]}}
     - id: yesNo
       children:
-        - {id: Yes, at: [-130, -100, 0], Image: {size: [200, 70]}, BoxCollider: {},
+        - {id: Yes, at: [-130, -100, 0], Image: {size: [200, 70]}, BoxCollider: {}, NetworkView: ~,
            OptionButton: {answer: true}, OptionAccidentalTouchFix: {_zOffset: DEPTH}}
-        - {id: No, at: [130, -100, 0], Image: {size: [200, 70]}, BoxCollider: {},
+        - {id: No, at: [130, -100, 0], Image: {size: [200, 70]}, BoxCollider: {}, NetworkView: ~,
            OptionButton: {answer: false}, OptionAccidentalTouchFix: {_zOffset: DEPTH}}
     - id: textOptions
       children:
@@ -206,6 +209,65 @@ TEST(QuestionHandler, StandsBeforeTheEyeTurnedToTheSideAsked) {
                 IsAt(1 + 0.6f * std::sin(glm::radians(50.0f)), 1.6f, 0.6f * std::cos(glm::radians(50.0f))));
     EXPECT_NEAR(panel->Forward().y, 0, 1e-4f);
     EXPECT_TRUE(panel->IsActive());
+}
+
+/// A trainer and a trainee in a room, each with the question panel open.
+struct PanelRoom : Users {
+    SimulatedRelay relay{{.lag = 40ms, .loss = 0.05, .seed = 5}};
+    std::vector<std::unique_ptr<FakePlatform>> platforms;
+
+    PanelRoom() {
+        advanceNetwork = [this](Seconds step) { relay.Advance(step); };
+        for (const char* name : {"Trainer", "Asha"}) {
+            User& user = Add(name);
+            const World::Scope scope{user};
+            platforms.push_back(
+                std::make_unique<FakePlatform>(all.size() == 1 ? e_UserRole::trainer : e_UserRole::trainee));
+            user.Open(Panel(100));
+            user.Room().Connect({.userName = user.user, .connect = relay.Connector()});
+            EXPECT_TRUE(RunUntil([&] { return user.Room().IsConnected(); }));
+            if (all.size() == 1) {
+                user.Room().CreateRoom("QP12AB");
+            } else {
+                user.Room().JoinRoom("QP12AB");
+            }
+            EXPECT_TRUE(RunUntil([&] { return user.Room().InRoom(); }));
+        }
+    }
+    ~PanelRoom() {
+        while (!all.empty()) {
+            platforms.pop_back();
+            all.pop_back();
+        }
+    }
+    User& operator[](size_t i) { return *all[i]; }
+    /// The trainer's fingertip pokes the trainer's Yes, frame by frame of the whole room.
+    void TrainerPokesYes() {
+        User& trainer = *all[0];
+        const Vec3 middle = trainer.At("Yes")->Position();
+        for (const float z : {-0.1f, -0.05f, 0.0f, 0.02f, 0.0f, -0.05f, -0.1f}) {
+            {
+                const World::Scope scope{trainer};
+                trainer.At("Fingertip")->SetPosition(middle + Vec3{0, 0, z});
+            }
+            Run(60ms);
+        }
+    }
+};
+
+TEST(QuestionHandler, InARoomTheOthersAnswerCountsOnlyWhereTheQuestionIsShown) {
+    for (const bool shownToAsha : {true, false}) {
+        SCOPED_TRACE(shownToAsha ? "shown to Asha" : "hidden from Asha");
+        PanelRoom room;
+        if (!shownToAsha) {
+            const World::Scope scope{room[1]};
+            room[1].At("Panel")->Hide();
+        }
+        room.TrainerPokesYes();
+        room.Run(1s);
+        EXPECT_EQ(room[0].At<QuestionHandler>("Panel")->_questionNumber, 1);
+        EXPECT_EQ(room[1].At<QuestionHandler>("Panel")->_questionNumber, shownToAsha ? 1 : 0);
+    }
 }
 
 }  // namespace
