@@ -8,7 +8,11 @@
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Platform/Evaluation/Classes.h"
+#include "Framework/Platform/Panels/Classes.h"
+#include "Framework/Platform/Ppe/Classes.h"
+#include "Framework/Platform/Questions/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
+#include "Framework/Platform/Samples/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
@@ -35,6 +39,9 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformRooms(*all);
     RegisterPlatformWidgets(*all);
     RegisterPlatformEvaluation(*all);
+    RegisterPlatformPanels(*all);
+    RegisterPlatformQuestions(*all);
+    RegisterPlatformPpe(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
@@ -43,6 +50,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterMechanicsSample(*all);
     RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
+    RegisterFurnitureSample(*all);
     return all;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavik {
+
+class Registry;
+
+void RegisterFurnitureSample(Registry& registry);
+
+}  // namespace tavik
