@@ -7,6 +7,7 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Runtime/Classes.h"
@@ -31,6 +32,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterSync(*all);
     RegisterPlatformWeb(*all);
     RegisterPlatformRooms(*all);
+    RegisterPlatformMenus(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);

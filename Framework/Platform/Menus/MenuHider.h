@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace tavik {
+
+/// Moves the lasting menu far out of sight in every scene but its own, and puts it back there.
+class MenuHider : public Component {
+public:
+    FIELD(Ref<Object>, MainMenu);
+
+    static constexpr Vec3 kOutOfSight{999, 999, 999};
+
+    void OnCreate() override;
+
+private:
+    void OnSceneLoaded();
+
+    Vec3 menuPlace{0};
+};
+
+}  // namespace tavik
