@@ -52,7 +52,7 @@ void MainMenuManager::OnCreate() {
           device_LoginPanel, device_ForgotPasswordPanel, device_ResetOTPSentPanel}) {
         if (screen) screen->SetLocalPosition(Vec3{0});
     }
-    Switch(errorPanel, false);
+    CloseError();
     Switch(bottomPanel, false);
     OpenScreen(e_ScreenNames::loading);
 
@@ -132,6 +132,7 @@ void MainMenuManager::ShowError(const std::string& message) {
 
 void MainMenuManager::CloseError() {
     Switch(errorPanel, false);
+    Switch(retryButton, false);
 }
 
 Routine MainMenuManager::DelayedScreenOpen(e_ScreenNames name, int delayAmount) {
@@ -208,6 +209,7 @@ void MainMenuManager::OnDeviceIdValidationFailed(std::string message) {
     // The token stays: the error panel offers to try again.
     OpenScreen(e_ScreenNames::none);
     ShowError(message);
+    Switch(retryButton, true);
 }
 
 void MainMenuManager::SetupPlatformEventsForUsernameRegistration() {

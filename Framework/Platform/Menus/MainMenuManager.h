@@ -71,6 +71,8 @@ public:
     OPTIONAL_FIELD(Ref<Object>, errorPanel);
     OPTIONAL_FIELD(Ref<Object>, serverRegionHeader);
     OPTIONAL_FIELD(Ref<Object>, serverRegionOptions);
+    /// On the error panel, only when the service could not be reached at the start.
+    OPTIONAL_FIELD(Ref<Object>, retryButton);
 
     e_ModeNames currentMode = e_ModeNames::None;
     Ref<UIFunctions> uiFunctions;
@@ -94,6 +96,8 @@ public:
     OPTIONAL_FIELD(Ref<Text>, trainingNameText);
     OPTIONAL_FIELD(Ref<Image>, moduleImage);
     OPTIONAL_FIELD(Ref<InputField>, joinSessionCodeText);
+    /// The trainer reads the new room's code here, to tell the trainees.
+    OPTIONAL_FIELD(Ref<Text>, roomCodeText);
     int selectedSimIndex = -1;
     std::string roomCode;
     int selectedModule = -1;

@@ -80,6 +80,7 @@ void MainMenuManager::OnSceneSelected(int index) {
         platform.multiplayerEnabled = true;
         OpenScreen(e_ScreenNames::loading);
         roomCode = PlatformFunctions::GenerateRandomRoomName();
+        if (roomCodeText) roomCodeText->text = roomCode;
         if (trainingNameText) trainingNameText->text = prefabList[index].simName;
         if (moduleImage && static_cast<size_t>(index) < simImage.size() && simImage[index]) {
             moduleImage->sprite = *simImage[index];

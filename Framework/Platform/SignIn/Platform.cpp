@@ -1,5 +1,6 @@
 #include "Framework/Platform/SignIn/Platform.h"
 
+#include "Engine/Rooms/RoomClient.h"
 #include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Menus/MainMenuManager.h"
 #include "Framework/Platform/Web/Answers.h"
@@ -31,6 +32,11 @@ void Platform::OnCreate() {
         if (!networkManager) networkManager = child->Get<NetworkManager>();
         if (!platformFunctions) platformFunctions = child->Get<PlatformFunctions>();
     }
+    const PlatformSettings& settings = Settings();
+    if (tavikApi && !settings.baseUrl.empty()) tavikApi->baseUrl = settings.baseUrl;
+    if (cmsStore && !settings.clientName.empty()) cmsStore->clientName = settings.clientName;
+    if (settings.loginType) loginType = *settings.loginType;
+    if (settings.requiresPIN) requiresPIN = *settings.requiresPIN;
 }
 
 void Platform::OnDestroy() {
@@ -217,6 +223,10 @@ void Platform::SetRoles(const std::string& role) {
 
 void Platform::ReportAPIToken(std::string token) {
     SetToken(std::move(token));
+}
+
+bool Platform::IsSharedRoom() const {
+    return multiplayerEnabled && GetWorld().Get<RoomClient>().InRoom();
 }
 
 Ref<Object> Platform::LastingRig() const {

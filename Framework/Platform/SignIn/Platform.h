@@ -10,6 +10,15 @@ namespace tavik {
 
 class MainMenuManager;
 
+/// What the installation sets for the platform object when it is created; an empty or unset value leaves
+/// the scene's own.
+struct PlatformSettings {
+    std::string baseUrl;
+    std::string clientName;
+    std::optional<e_LoginType> loginType;
+    std::optional<bool> requiresPIN;
+};
+
 /// Who is signed in, whether they train in a shared room, and which avatar they chose: the one object of
 /// the application that holds the signed-in state. It lives on a lasting object of the menu scene, runs
 /// every sign-in flow against the training service and reports each outcome through one event per flow,
@@ -21,6 +30,8 @@ class Platform : public Component, public PlatformLink {
 public:
     /// The first one created; a later copy destroys its own object.
     CLASS_WIDE(Ref<Platform>, Instance);
+    /// The application sets them at its start.
+    CLASS_WIDE(PlatformSettings, Settings);
 
     /// After a sign-in the application PIN is asked before the token check.
     FIELD(bool, requiresPIN, false);
@@ -95,7 +106,8 @@ public:
     Ref<TavikApi> GetTavikApi() const { return tavikApi; }
 
     // What the runtime asks of the platform.
-    bool IsSharedRoom() const override { return multiplayerEnabled; }
+    /// Chosen, and joined: before the room is joined the user is alone, as in the menu.
+    bool IsSharedRoom() const override;
     e_UserRole Role() const override { return userRole.Get(); }
     std::string UserName() const override { return userName; }
     e_Avatars Avatar() const override { return myAvatar; }

@@ -1,0 +1,161 @@
+#include <filesystem>
+
+#include "Engine/UI/Selectable.h"
+#include "Framework/Platform/Menus/MainMenuManager.h"
+#include "Framework/Platform/Menus/MenuHider.h"
+#include "Framework/Runtime/Steps/SimScript.h"
+#include "Tests/Platform/SignInWorld.h"
+
+namespace tavik {
+namespace {
+
+/// The menu scene against the training service, worked by pressing its buttons and filling its fields.
+struct MenuWorld : TestWorld {
+    explicit MenuWorld(const std::string& baseUrl, const std::string& dataFolder = "") {
+        if (!dataFolder.empty()) Preferences::UseFolder(*this, dataFolder);
+        Platform::Settings() = {.baseUrl = baseUrl};
+        Open("Menu");
+    }
+
+    MainMenuManager& Menu() const { return *MainMenuManager::Instance(); }
+    Platform& ThePlatform() const { return *Platform::Instance(); }
+    e_ScreenNames Screen() const { return Menu().currentScreen; }
+
+    void Type(std::string_view field, const std::string& text) { At<InputField>(field)->SetText(text); }
+    void Press(std::string_view button) {
+        ASSERT_TRUE(At(button)->IsActive()) << button << " is not shown";
+        At<Button>(button)->Click();
+    }
+    bool AwaitScreen(e_ScreenNames screen) {
+        return RunUntilAnswered(*this, [&] { return Screen() == screen; });
+    }
+    /// A new device, registered with a code, then a password sign-in: the list of trainings follows.
+    void RegisterAndSignIn(ClassroomService& classroom, const std::string& user,
+                           const std::string& password) {
+        ASSERT_TRUE(AwaitScreen(e_ScreenNames::device_OTP));
+        Type("RegisterCode", classroom.Code(user));
+        Press("RegisterRegister");
+        ASSERT_TRUE(AwaitScreen(e_ScreenNames::loginPanel));
+        Type("LoginUserName", user);
+        Type("LoginPassword", password);
+        Press("LoginSignIn");
+        ASSERT_TRUE(AwaitScreen(e_ScreenNames::simList));
+    }
+    bool ErrorShown() const { return At("errorPanel")->IsActive(); }
+    std::string Error() const { return At<Text>("ErrorMessage")->text; }
+};
+
+TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
+    ClassroomService classroom;
+    MenuWorld world{classroom.baseUrl};
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
+
+    world.Type("RegisterCode", "WRONG1");
+    world.Press("RegisterRegister");
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
+    EXPECT_EQ(world.Screen(), e_ScreenNames::device_OTP);
+    EXPECT_EQ(world.Error(), "error registering the device");
+    world.Press("ErrorClose");
+
+    world.Type("RegisterCode", classroom.Code("asha"));
+    world.Press("RegisterRegister");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginPanel));
+
+    world.Type("LoginUserName", "asha");
+    world.Type("LoginPassword", "guess");
+    world.Press("LoginSignIn");
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
+    EXPECT_EQ(world.Screen(), e_ScreenNames::loginPanel);
+    world.Press("ErrorClose");
+
+    Recording received{world.ThePlatform().OnTokenDataReceived};
+    world.Type("LoginPassword", kTrainerPassword);
+    world.Press("LoginSignIn");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
+    EXPECT_THAT(received, ElementsAre(true)) << "the failed attempt left no listener behind";
+    EXPECT_EQ(world.At<Text>("UserName")->text, "asha");
+    EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Train on your own");
+    EXPECT_TRUE(world.At("bottomPanel")->IsActive());
+
+    // Six trainings in three rows of two; opening the list again adds none.
+    const Object& list = *world.At("SimsList");
+    ASSERT_EQ(list.Children().size(), 3u);
+    EXPECT_EQ(list.Children()[2]->Children().size(), 2u);
+    world.Press("Multi");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
+    EXPECT_EQ(world.At("SimsList")->Children().size(), 3u);
+    EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Create a session for Trainee");
+}
+
+TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
+    ClassroomService classroom;
+    MenuWorld world{classroom.baseUrl};
+    ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
+
+    const Object& firstRow = *world.At("SimsList")->Children().front();
+    firstRow.Children().front()->Get<Button>()->Click();
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 10s));
+    world.Run(1s);
+    EXPECT_EQ(world.FindAll<SimScript>().size(), 1u) << "one copy of the training's root";
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), 0);
+    EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
+    EXPECT_EQ(world.At("Panel")->Position(), MenuHider::kOutOfSight);
+
+    PlatformLink::Get()->BackToMainMenu();
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "Menu"; }, 10s));
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
+    EXPECT_THAT(world.FindAll<SimScript>(), IsEmpty()) << "no training is started on the way back";
+    EXPECT_EQ(world.FindAll<MainMenuManager>().size(), 1u);
+    EXPECT_EQ(world.FindAll<Platform>().size(), 1u);
+    EXPECT_THAT(world.At("Panel")->Position(), IsAt(0, 1.42f, 1.4f));
+}
+
+TEST(MainMenu, ARestartSignsInWithTheStoredTokenAndLogoutForgetsIt) {
+    ClassroomService classroom;
+    const std::string data = classroom.files.Path() + "/device";
+    std::filesystem::create_directories(data);
+    {
+        MenuWorld first{classroom.baseUrl, data};
+        ASSERT_NO_FATAL_FAILURE(first.RegisterAndSignIn(classroom, "ravi", kTraineePassword));
+    }
+    MenuWorld again{classroom.baseUrl, data};
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::simList)) << "no typing on the second start";
+    EXPECT_EQ(again.ThePlatform().userName, "ravi");
+    EXPECT_EQ(again.ThePlatform().userRole.Get(), e_UserRole::trainee);
+
+    again.Press("Multi");
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::joinSession)) << "a trainee joins a session";
+    EXPECT_FALSE(again.At("ProfileRegions")->IsActiveSelf());
+    again.Press("Profile");
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::profile));
+    again.Press("ProfileLogout");
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::loginPanel));
+    EXPECT_FALSE(again.At("bottomPanel")->IsActive());
+    EXPECT_EQ(again.ThePlatform().localStorage.GetStoredData("token"), std::nullopt);
+}
+
+TEST(MainMenu, AServiceThatCannotBeReachedKeepsTheTokenAndOffersToTryAgain) {
+    ClassroomService classroom;
+    std::string unreachable;
+    {
+        ClassroomService gone;
+        unreachable = gone.baseUrl;
+    }
+    const std::string data = classroom.files.Path() + "/device";
+    std::filesystem::create_directories(data);
+    PreferenceStore{data}.Set("token", "kept-token");
+    MenuWorld world{unreachable, data};
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
+    EXPECT_THAT(world.Error(), HasSubstr("can't be reached"));
+    EXPECT_TRUE(world.At("ErrorRetry")->IsActive());
+    EXPECT_EQ(world.ThePlatform().localStorage.GetStoredData("token"), "kept-token");
+
+    // The service is back: trying again goes on with the sign-in road.
+    world.At<TavikApi>("Platform")->baseUrl = classroom.baseUrl;
+    world.Press("ErrorRetry");
+    EXPECT_FALSE(world.ErrorShown());
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
+}
+
+}  // namespace
+}  // namespace tavik
