@@ -1,49 +1,11 @@
 #include <filesystem>
 
-#include "Engine/UI/Selectable.h"
-#include "Framework/Platform/Menus/MainMenuManager.h"
 #include "Framework/Platform/Menus/MenuHider.h"
 #include "Framework/Runtime/Steps/SimScript.h"
-#include "Tests/Platform/SignInWorld.h"
+#include "Tests/Platform/MenuWorld.h"
 
 namespace tavik {
 namespace {
-
-/// The menu scene against the training service, worked by pressing its buttons and filling its fields.
-struct MenuWorld : TestWorld {
-    explicit MenuWorld(const std::string& baseUrl, const std::string& dataFolder = "") {
-        if (!dataFolder.empty()) Preferences::UseFolder(*this, dataFolder);
-        Platform::Settings() = {.baseUrl = baseUrl};
-        Open("Menu");
-    }
-
-    MainMenuManager& Menu() const { return *MainMenuManager::Instance(); }
-    Platform& ThePlatform() const { return *Platform::Instance(); }
-    e_ScreenNames Screen() const { return Menu().currentScreen; }
-
-    void Type(std::string_view field, const std::string& text) { At<InputField>(field)->SetText(text); }
-    void Press(std::string_view button) {
-        ASSERT_TRUE(At(button)->IsActive()) << button << " is not shown";
-        At<Button>(button)->Click();
-    }
-    bool AwaitScreen(e_ScreenNames screen) {
-        return RunUntilAnswered(*this, [&] { return Screen() == screen; });
-    }
-    /// A new device, registered with a code, then a password sign-in: the list of trainings follows.
-    void RegisterAndSignIn(ClassroomService& classroom, const std::string& user,
-                           const std::string& password) {
-        ASSERT_TRUE(AwaitScreen(e_ScreenNames::device_OTP));
-        Type("RegisterCode", classroom.Code(user));
-        Press("RegisterRegister");
-        ASSERT_TRUE(AwaitScreen(e_ScreenNames::loginPanel));
-        Type("LoginUserName", user);
-        Type("LoginPassword", password);
-        Press("LoginSignIn");
-        ASSERT_TRUE(AwaitScreen(e_ScreenNames::simList));
-    }
-    bool ErrorShown() const { return At("errorPanel")->IsActive(); }
-    std::string Error() const { return At<Text>("ErrorMessage")->text; }
-};
 
 TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
     ClassroomService classroom;
@@ -92,8 +54,7 @@ TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
     MenuWorld world{classroom.baseUrl};
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
 
-    const Object& firstRow = *world.At("SimsList")->Children().front();
-    firstRow.Children().front()->Get<Button>()->Click();
+    world.Choose(0);
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 10s));
     world.Run(1s);
     EXPECT_EQ(world.FindAll<SimScript>().size(), 1u) << "one copy of the training's root";

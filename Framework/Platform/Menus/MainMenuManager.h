@@ -182,6 +182,8 @@ private:
     void AddSimEntry(int index, Object& row);
     /// Stops listening to the room's answers: a join or creation that failed or was given up.
     void ForgetRoomAttempt();
+    /// Connects to the room server, whose lobby `OnLobbyJoined` hears.
+    void Connect();
     /// Whether the menu's own scene is the one open.
     bool InMenuScene() const;
     /// The room's scene is loaded again for another training: its sim follows.

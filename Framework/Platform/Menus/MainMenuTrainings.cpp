@@ -105,7 +105,7 @@ void MainMenuManager::OnStartSessionPressed() {
     // A code that is taken, or any other refusal, comes back as a failed join.
     Network()->RoomJoinFailed.Add(this, &MainMenuManager::OnRoomJoinFailed);
     OpenScreen(e_ScreenNames::loading);
-    Network()->StartTheGame();
+    Connect();
 }
 
 void MainMenuManager::OnJoinSessionPressed() {
@@ -113,8 +113,14 @@ void MainMenuManager::OnJoinSessionPressed() {
     ForgetRoomAttempt();
     creatingRoom = false;
     Network()->LobbyJoined.Add(this, &MainMenuManager::OnLobbyJoined);
-    Network()->StartTheGame();
     OpenScreen(e_ScreenNames::cancelJoin);
+    Connect();
+}
+
+void MainMenuManager::Connect() {
+    // A connection that was given up while it was being made still reaches the lobby: carry on from there.
+    if (GetWorld().Get<RoomClient>().InLobby()) return OnLobbyJoined();
+    Network()->StartTheGame();
 }
 
 void MainMenuManager::OnLobbyJoined() {
