@@ -3,6 +3,7 @@
 #include "App/DesktopControls.h"
 #include "App/FreeLook.h"
 #include "Engine/Devices/Renderer.h"
+#include "Engine/Devices/Sound/CaptureDevice.h"
 #include "Engine/Devices/Sound/Speakers.h"
 #include "Engine/Devices/Video/VideoDecoder.h"
 #include "Engine/Interaction/DeveloperKeys.h"
@@ -26,6 +27,7 @@ void Feed(DeveloperKeys& keys, const WindowInput& input) {
 void RunInWindow(World& world, Window& window, bool developerKeys) {
     Renderer renderer;
     Speakers::Attach(world);
+    AttachCaptureDevice(world);
     VideoDecoder::Attach(world);
     FreeLook look;
     DesktopControls desktop;

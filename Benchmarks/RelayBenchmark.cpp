@@ -1,14 +1,18 @@
 // 100 rooms of four on one relay thread: every member streams the poses of its head and hands 20 times a
-// second, and one member of each room sends a voice-sized message 50 times a second. Reports how long the
-// relay takes to forward a pose, from its sending to its arrival, over loopback UDP.
+// second, and one member of each room talks: a compressed voice frame 50 times a second. Reports how long
+// the relay takes to forward a pose and a voice frame, from its sending to its arrival, over loopback UDP,
+// and what one talking member sends upstream each second.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <thread>
+#include <unordered_map>
 
+#include "Engine/Rooms/Voice/VoiceCodec.h"
 #include "Services/Relay/Relay.h"
 
 namespace tavik {
@@ -21,6 +25,27 @@ constexpr int kMembersPerRoom = 4;
 constexpr auto kPoseInterval = std::chrono::milliseconds{50};
 constexpr auto kVoiceInterval = std::chrono::milliseconds{20};
 constexpr auto kMeasured = std::chrono::seconds{5};
+/// What a datagram costs beyond its message: IPv4 and UDP headers, and ENet's own header and command.
+constexpr size_t kDatagramOverhead = 20 + 8 + 4 + 8;
+
+/// A second of speech-like sound, compressed as a talking member sends it: a tone that wavers in pitch and
+/// loudness, in frames of 20 ms.
+std::vector<Bytes> VoiceFrames() {
+    VoiceEncoder encoder;
+    std::vector<Bytes> frames;
+    std::vector<float> frame(voice::kFrameSamples);
+    double phase = 0;
+    for (int n = 0; n < 50; ++n) {
+        for (int i = 0; i < voice::kFrameSamples; ++i) {
+            const double t = (n * voice::kFrameSamples + i) / double{voice::kSampleRate};
+            phase += 2 * 3.14159265 * (180 + 60 * std::sin(2 * 3.14159265 * 3 * t)) / voice::kSampleRate;
+            frame[i] = static_cast<float>((0.3 + 0.2 * std::sin(2 * 3.14159265 * 4 * t)) *
+                                          (std::sin(phase) + 0.3 * std::sin(3 * phase)));
+        }
+        frames.push_back(encoder.Encode(frame));
+    }
+    return frames;
+}
 
 Bytes Stamp(Clock::time_point at) {
     Bytes bytes(8);
@@ -39,7 +64,7 @@ struct Member {
     std::unique_ptr<ClientEndpoint> endpoint;
     int actor = 0;
     bool welcomed = false, joined = false;
-    uint32_t sequence = 0;
+    uint32_t sequence = 0, voiceSequence = 0;
     Clock::time_point nextPose, nextVoice;
 };
 
@@ -55,7 +80,10 @@ void RelayForwardsPoses(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::milliseconds{200});
 
     std::vector<Member> members(kRooms * kMembersPerRoom);
-    std::vector<double> latencies;
+    std::vector<double> latencies, voiceLatencies;
+    const std::vector<Bytes> voiceFrames = VoiceFrames();
+    std::unordered_map<uint64_t, Clock::time_point> voiceSentAt;
+    size_t talkerBytes = 0, talkerDatagrams = 0;
     const auto code = [](int room) {
         const std::string_view letters = "ABCDEFGHIJKLMNPQRSTUVWXYZ123456789";
         return "TAVK" + std::string{letters[room / letters.size()]} + letters[room % letters.size()];
@@ -109,7 +137,7 @@ void RelayForwardsPoses(benchmark::State& state) {
         member.endpoint->Send(Encode(msg::Spawn{"Avatar", avatar, 1}), Channel::Reliable);
     }
 
-    size_t forwarded = 0;
+    size_t forwarded = 0, voicesForwarded = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         for (size_t i = 0; i < members.size(); ++i) {
@@ -118,6 +146,7 @@ void RelayForwardsPoses(benchmark::State& state) {
             members[i].nextVoice = start + kVoiceInterval * i / members.size();
         }
         latencies.clear();
+        voiceLatencies.clear();
         while (Clock::now() - start < kMeasured) {
             const auto now = Clock::now();
             for (size_t i = 0; i < members.size(); ++i) {
@@ -127,21 +156,32 @@ void RelayForwardsPoses(benchmark::State& state) {
                     member.nextPose += kPoseInterval;
                     const glm::vec3 at{1, 1.6f, 0};
                     const glm::quat facing{1, 0, 0, 0};
-                    member.endpoint->Send(
-                        Encode(msg::Stream{++member.sequence,
-                                           {{avatar, 0, {at, facing, at, facing, at, facing, Stamp(now)}}}}),
-                        Channel::Unreliable);
+                    const Bytes pose = Encode(msg::Stream{
+                        ++member.sequence, {{avatar, 0, {at, facing, at, facing, at, facing, Stamp(now)}}}});
+                    member.endpoint->Send(pose, Channel::Unreliable);
+                    if (i == 0) talkerBytes += pose.size(), ++talkerDatagrams;
                 }
                 if (i % kMembersPerRoom == 0 && now >= member.nextVoice) {
                     member.nextVoice += kVoiceInterval;
-                    member.endpoint->Send(
-                        Encode(msg::Call{avatar, "Voice", msg::To::Others, false, {Bytes(80, 7)}}),
-                        Channel::Unreliable);
+                    const uint32_t sequence = ++member.voiceSequence;
+                    const Bytes voice =
+                        Encode(msg::Voice{avatar, sequence, voiceFrames[sequence % voiceFrames.size()]});
+                    member.endpoint->Send(voice, Channel::Unreliable);
+                    voiceSentAt[uint64_t{avatar} << 32 | sequence] = now;
+                    if (i == 0) talkerBytes += voice.size(), ++talkerDatagrams;
                 }
             }
             pump([&](size_t, const Message& message) {
                 if (const auto* refused = std::get_if<msg::Refused>(&message))
                     state.SkipWithError(refused->reason.c_str());
+                if (const auto* voice = std::get_if<msg::VoiceFrom>(&message)) {
+                    const auto sent =
+                        voiceSentAt.find(uint64_t{voice->voice.view} << 32 | voice->voice.sequence);
+                    if (sent == voiceSentAt.end()) return;
+                    ++voicesForwarded;
+                    voiceLatencies.push_back(
+                        std::chrono::duration<double, std::milli>{Clock::now() - sent->second}.count());
+                }
                 if (const auto* stream = std::get_if<msg::StreamFrom>(&message)) {
                     ++forwarded;
                     const auto sent = Stamped(std::get<Bytes>(stream->entries.at(0).values.back()));
@@ -152,12 +192,24 @@ void RelayForwardsPoses(benchmark::State& state) {
         }
     }
     std::ranges::sort(latencies);
-    const auto at = [&](double share) {
-        return latencies.empty() ? 0 : latencies[static_cast<size_t>(share * (latencies.size() - 1))];
+    std::ranges::sort(voiceLatencies);
+    const auto at = [](const std::vector<double>& sorted, double share) {
+        return sorted.empty() ? 0 : sorted[static_cast<size_t>(share * (sorted.size() - 1))];
     };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = at(1.0);
+    state.counters["p50_ms"] = at(latencies, 0.50);
+    state.counters["p99_ms"] = at(latencies, 0.99);
+    state.counters["max_ms"] = at(latencies, 1.0);
+    state.counters["voice_p99_ms"] = at(voiceLatencies, 0.99);
+    const double seconds =
+        std::chrono::duration<double>{kMeasured}.count() * static_cast<double>(state.iterations());
+    size_t voiceBytes = 0;
+    for (const Bytes& frame : voiceFrames) voiceBytes += frame.size();
+    state.counters["voice_frame_bytes"] =
+        static_cast<double>(voiceBytes) / static_cast<double>(voiceFrames.size());
+    state.counters["voice_frames_forwarded_per_s"] = static_cast<double>(voicesForwarded) / seconds;
+    // Each message in a datagram of its own: the most that it can cost.
+    state.counters["talker_upstream_bytes_per_s"] =
+        static_cast<double>(talkerBytes + talkerDatagrams * kDatagramOverhead) / seconds;
     state.counters["poses_forwarded_per_s"] = static_cast<double>(forwarded) /
                                               std::chrono::duration<double>{kMeasured}.count() /
                                               static_cast<double>(state.iterations());

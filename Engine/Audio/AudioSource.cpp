@@ -28,7 +28,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Play() {
-    if (!clip) return Stop();
+    if (!clip && !stream_) return Stop();
     playing_ = true;
     paused_ = false;
     Rebase(0s);
@@ -66,6 +66,7 @@ Seconds AudioSource::Position() const {
 }
 
 bool AudioSource::IsPlaying() const {
+    if (stream_) return playing_ && !paused_ && stream_->IsSounding();
     if (!playing_ || paused_ || !clip) return false;
     return loop || Position() + kTimeTolerance < clip->Length();
 }
@@ -89,7 +90,7 @@ void AudioSource::SetTime(Seconds time) {
 }
 
 void AudioSource::OnFrame() {
-    if (!playing_ || paused_) return;
+    if (!playing_ || paused_ || stream_) return;
     if (!clip) return Stop();
     if (pitch != runningPitch_) Rebase(Time());
     if (loop || IsPlaying()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioStream.h"
 #include "Engine/Core/Component.h"
 
 namespace tavik {
@@ -37,6 +38,11 @@ public:
     bool IsStarted() const { return playing_; }
     bool IsPaused() const { return paused_; }
 
+    /// Plays what arrives on `stream` in place of a clip, for as long as it is started: it never finishes,
+    /// and is playing while sound arrives.
+    void SetStream(std::shared_ptr<AudioStream> stream) { stream_ = std::move(stream); }
+    const std::shared_ptr<AudioStream>& Stream() const { return stream_; }
+
     /// The sources of the current world that are live, for whatever makes them heard.
     static std::vector<Ref<AudioSource>> AllLive();
 
@@ -48,6 +54,7 @@ public:
     void OnFrame() override;
 
 private:
+    std::shared_ptr<AudioStream> stream_;
     bool playing_ = false;
     bool paused_ = false;
     Seconds startedAt_{0};

@@ -18,6 +18,8 @@ constexpr int kAll = kFixed | kMoving;
 constexpr float kThinnest = 1e-4f;
 // Solids that are this close count as touching.
 constexpr float kTouching = 0.005f;
+// The skin around a convex hull's points.
+constexpr float kHullMargin = 0.001f;
 
 Collider* ColliderOf(const btCollisionObject* object) {
     return static_cast<Collider*>(object->getUserPointer());
@@ -80,6 +82,9 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
     if (meshCollider->convex || meshCollider->AttachedRigidbody()) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (Vec3 position : mesh->positions) hull->addPoint(ToBullet(position * scale), false);
+        // A hull's margin lies around its points, and the usual 4 cm would make a small piece far bigger
+        // than it looks; a thin skin keeps it the model's size.
+        hull->setMargin(kHullMargin);
         hull->recalcLocalAabb();
         hull->optimizeConvexHull();
         return hull;
@@ -337,6 +342,10 @@ void PhysicsWorld::PhysicsStep() {
 }
 
 void PhysicsWorld::Notify() {
+    // Every pair is measured afresh. A kept contact point is only carried along with the shapes, and one of
+    // a piece that has gone clean through a trigger reads as deeper inside it, never as out.
+    for (int i = 0; i < sensingDispatcher_.getNumManifolds(); ++i)
+        sensingDispatcher_.getManifoldByIndexInternal(i)->clearManifold();
     sensing_->performDiscreteCollisionDetection();
     std::map<Pair, Contact> now;
     const int manifolds = sensingDispatcher_.getNumManifolds();

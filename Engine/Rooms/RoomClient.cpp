@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Content/Content.h"
 #include "Engine/Rooms/NetworkView.h"
+#include "Engine/Rooms/Voice/VoiceReceiver.h"
 
 namespace tavik {
 namespace {
@@ -162,7 +163,9 @@ void RoomClient::Receive(const NetEvent& event) {
         std::string why;
         std::optional<Message> message = Decode(event.data, &why);
         if (!message) return Lost("the relay sent a malformed message: " + why);
-        if (std::holds_alternative<msg::StreamFrom>(*message) && (IsLoading() || !held_.empty())) return;
+        const bool passing = std::holds_alternative<msg::StreamFrom>(*message) ||
+                             std::holds_alternative<msg::VoiceFrom>(*message);
+        if (passing && (IsLoading() || !held_.empty())) return;
         if (Holds(*message)) return held_.push_back(std::move(*message));
         std::visit([this](auto& fields) { On(fields); }, *message);
         break;
@@ -317,6 +320,14 @@ void RoomClient::On(msg::Pong& pong) {
 
 void RoomClient::On(msg::Refused& refused) {
     refusal_ = refused.reason;
+}
+
+void RoomClient::On(msg::VoiceFrom& voice) {
+    const Ref<NetworkView> view = FindView(voice.voice.view);
+    if (!view || ConfirmedOwner(voice.voice.view) != voice.sender) return;
+    for (VoiceReceiver* receiver : Live<VoiceReceiver>(view->GetObject())) {
+        Guarded([&] { receiver->HearVoice(voice.voice.sequence, voice.voice.frame); });
+    }
 }
 
 void RoomClient::On(auto&) {
@@ -537,6 +548,13 @@ void RoomClient::Dispatch(NetworkView& view, std::string_view method, std::span<
 }
 
 // Streams
+
+void RoomClient::SendVoice(NetworkView& view, uint32_t sequence, Bytes frame) {
+    if (!InRoom() || view.ViewId() == 0 || ConfirmedOwner(view.ViewId()) != actor_) return;
+    if (frame.empty() || frame.size() > bounds::kVoiceFrame)
+        return Log::Warning("a voice frame was not sent");
+    SendMessage(msg::Voice{view.ViewId(), sequence, std::move(frame)}, Channel::Unreliable);
+}
 
 void RoomClient::SendStreams() {
     std::vector<msg::StreamEntry> entries;

@@ -99,6 +99,9 @@ public:
               std::vector<Argument> arguments);
     /// While a remote call runs: the actor number of the member that sent it.
     int CallSender() const { return callSender_; }
+    /// Sends one compressed frame of voice through a view of this member, unreliably: those who hear it put
+    /// the frames back in order by `sequence` and make up for the missing ones.
+    void SendVoice(NetworkView& view, uint32_t sequence, Bytes frame);
 
     Event<> Connected;
     Event<> LobbyJoined;
@@ -161,6 +164,7 @@ private:
     void On(msg::SceneChanged& changed);
     void On(msg::Pong& pong);
     void On(msg::Refused& refused);
+    void On(msg::VoiceFrom& voice);
     void On(auto&);
 
     World& world_;

@@ -387,6 +387,16 @@ void Relay::On(Member& member, msg::Ping& ping) {
     SendTo(member, msg::Pong{ping.stamp});
 }
 
+void Relay::On(Member& member, msg::Voice& voice) {
+    Room* room = member.room;
+    if (!room) return Refuse(member, "a voice outside a room");
+    if (!Exists(*room, voice.view)) return;  // Its avatar has just gone.
+    if (OwnerOf(*room, voice.view).first != member.actor) {
+        return Refuse(member, "it speaks through a view that it does not own");
+    }
+    SendToRoom(*room, Encode(msg::VoiceFrom{member.actor, std::move(voice)}), &member, Channel::Unreliable);
+}
+
 void Relay::On(Member& member, auto&) {
     Refuse(member, "a message that only the relay sends");
 }

@@ -66,6 +66,7 @@ private:
     void On(Member& member, msg::Stream& stream);
     void On(Member& member, msg::LoadScene& load);
     void On(Member& member, msg::Ping& ping);
+    void On(Member& member, msg::Voice& voice);
     void On(Member& member, auto&);
 
     void Enter(Member& member, Room& room);

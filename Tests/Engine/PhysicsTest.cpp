@@ -93,6 +93,75 @@ TEST(Physics, ABodyThatTurnsKinematicInsideATriggerDoesNotComeInAgain) {
     EXPECT_THAT(world.At<Witness>("Zone")->heard, ElementsAre("enter Hand"));
 }
 
+TEST(Physics, SmallHeldShapesLeaveATriggerTheyWereCarriedInto) {
+    // Pieces smaller than the physics' usual margins, carried at a hand's pace into a small zone and out.
+    const std::vector<std::pair<std::string, std::string>> pieces{
+        {"a 4 cm box", "BoxCollider: {size: [0.04, 0.04, 0.04]}"},
+        {"a nail", "BoxCollider: {size: [0.012, 0.08, 0.012]}"},
+        {"a 1 cm ball", "SphereCollider: {radius: 0.005}"},
+        {"a thin rod", "CapsuleCollider: {radius: 0.004, height: 0.1}"},
+    };
+    for (const auto& [what, shape] : pieces) {
+        SCOPED_TRACE(what);
+        Room world;
+        world.Open(R"(
+            - {id: Zone, at: [0, 1, 0], BoxCollider: {isTrigger: true, size: [0.2, 0.2, 0.2]}, Witness: ~}
+            - {id: Piece, at: [0, 1, -0.5], Rigidbody: {isKinematic: true}, Witness: ~, )" +
+                   shape + "}");
+        const Ref<Object> piece = world.At("Piece");
+        const auto carry = [&](float from, float to) {
+            for (float z = from; from < to ? z <= to : z >= to; z += from < to ? 0.02f : -0.02f) {
+                piece->SetPosition({0, 1, z});
+                world.Run(14ms);
+            }
+        };
+        carry(-0.5f, 0);
+        EXPECT_THAT(world.At<Witness>("Zone")->heard, ElementsAre("enter Piece"));
+        world.Run(500ms);
+        // Out by a few centimetres past the zone's side, and out of the other side after it came back.
+        carry(0, -0.15f);
+        EXPECT_THAT(world.At<Witness>("Zone")->heard, ElementsAre("enter Piece", "exit Piece"));
+        carry(-0.15f, 0.2f);
+        EXPECT_THAT(world.At<Witness>("Zone")->heard,
+                    ElementsAre("enter Piece", "exit Piece", "enter Piece", "exit Piece"));
+        EXPECT_THAT(world.At<Witness>("Piece")->heard,
+                    ElementsAre("enter Zone", "exit Zone", "enter Zone", "exit Zone"));
+    }
+}
+
+TEST(Physics, SmallShapesMeetWhereTheirSurfacesMeet) {
+    // A piece comes at a 4 cm trigger box along Z a millimetre at a time; its surface is `reach` from its
+    // middle towards the box.
+    struct Case {
+        std::string what, shape;
+        float reach;
+    };
+    const std::vector<Case> cases{
+        {"a 4 cm box", "BoxCollider: {size: [0.04, 0.04, 0.04]}", 0.02f},
+        {"a 1 cm ball", "SphereCollider: {radius: 0.005}", 0.005f},
+        {"a thin rod end on", "CapsuleCollider: {radius: 0.004, height: 0.1, direction: Z}", 0.05f},
+        {"a thin rod across", "CapsuleCollider: {radius: 0.004, height: 0.1}", 0.004f},
+        {"a small convex mesh",
+         "MeshCollider: {convex: true}, MeshRenderer: {model: {shapes: [{box: [0.04, 0.04, 0.04]}]}}", 0.02f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Room world;
+        world.Open(R"(
+            - {id: Zone, at: [0, 1, 0], BoxCollider: {isTrigger: true, size: [0.04, 0.04, 0.04]}, Witness: ~}
+            - {id: Piece, at: [0, 1, -0.2], Rigidbody: {isKinematic: true}, )" +
+                   test.shape + "}");
+        std::optional<float> met;
+        for (float z = -0.2f; z < 0 && !met; z += 0.001f) {
+            world.At("Piece")->SetPosition({0, 1, z});
+            world.Run(14ms);
+            if (!world.At<Witness>("Zone")->heard.empty()) met = z;
+        }
+        ASSERT_TRUE(met);
+        EXPECT_NEAR(*met, -0.02f - test.reach, 0.002f);
+    }
+}
+
 TEST(Physics, FixedCollidersAndIgnoredLayersDoNotMeet) {
     Room world;
     physics::IgnoreLayerCollision(0, 5);

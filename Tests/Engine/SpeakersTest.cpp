@@ -51,6 +51,42 @@ TEST(Speakers, PlayAClipUntilTheNextPlayOfTheSameSourceCutsIt) {
     EXPECT_LT(RootMeanSquare(world.Listen(100ms).first), 1e-4f);
 }
 
+TEST(Speakers, PlayAStreamWithoutGapsThoughItArrivesInLumpsBetweenUnevenFrames) {
+    Listening world;
+    const auto stream = std::make_shared<AudioStream>();
+    world.radio->SetStream(stream);
+    world.radio->Play();
+    // Frames of a 72 Hz display, and the sound a lump of 20 ms at a time, as a voice arrives.
+    const Seconds frame{1.0 / 72};
+    const std::vector<float> tone = Tone(440, 3s);
+    size_t pushed = 0;
+    double due = 0;
+    std::vector<float> heard;
+    for (Seconds time{0}; time < 2s; time += frame) {
+        world.Frame(frame);
+        for (; pushed * 1.0 / kRate <= time.count(); pushed += kFramesPerWorldFrame)
+            stream->Push({tone.data() + pushed, kFramesPerWorldFrame});
+        due += frame.count() * kRate;
+        const std::vector<float> samples = world.speakers.Render(static_cast<int>(due));
+        due -= static_cast<int>(due);
+        heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+    EXPECT_TRUE(world.radio->IsPlaying());
+    const std::vector<float> left = Channel(heard, 0);
+    // Past its start, no hundredth of a second is silent, and the tone keeps its phase: the device never ran
+    // dry and started again.
+    for (size_t at = kRate / 10; at + 480 <= left.size(); at += 480)
+        ASSERT_GT(RootMeanSquare({left.data() + at, 480}), 0.1f) << "at " << at * 1000 / kRate << " ms";
+    EXPECT_GT(AmplitudeAt({left.data() + kRate / 10, left.size() - kRate / 10}, 440), 0.2f);
+
+    // Once nothing more arrives, the source is quiet, though it stays started for what may come.
+    world.Listen(200ms);
+    EXPECT_FALSE(world.radio->IsPlaying());
+    EXPECT_TRUE(world.radio->IsStarted());
+    world.radio->Stop();
+    EXPECT_LT(RootMeanSquare(world.Listen(100ms).first), 1e-4f);
+}
+
 TEST(Speakers, FollowTheSourcesVolumePauseAndEnd) {
     Listening world;
     world.radio->clip = ToneClip(440, 1s);

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         msg::RoomJoined{"AB12CD", 2, 1, {{1, "Trainer"}, {2, "Asha"}}, "Menu"},
         msg::OwnerChanged{7, 2, 3},
         msg::StreamFrom{2, 4, {{7, 1, values}}},
+        msg::Voice{2u << msg::kActorShift | 1, 51, Bytes(40, 0x5a)},
+        msg::VoiceFrom{2, {2u << msg::kActorShift | 1, 52, Bytes(40, 0xa5)}},
     };
     for (size_t i = 0; i < seeds.size(); ++i) {
         const Bytes bytes = Encode(seeds[i]);

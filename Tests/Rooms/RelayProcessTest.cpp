@@ -9,7 +9,11 @@
 #include <sstream>
 #include <thread>
 
+#include "Engine/Devices/Sound/Speakers.h"
+#include "Engine/Rooms/Voice/VoiceView.h"
 #include "Tests/Rooms/Users.h"
+#include "Tests/Support/Sound.h"
+#include "Tests/Support/ToneMicrophone.h"
 
 namespace tavik {
 namespace {
@@ -72,7 +76,7 @@ struct Killable : ClientEndpoint {
     std::unique_ptr<ClientEndpoint> inner;
     std::shared_ptr<bool> killed = std::make_shared<bool>(false);
 
-    void Send(std::span<const uint8_t> message, Channel channel) override {
+    void Send(std::span<const uint8_t> message, enum Channel channel) override {
         if (!*killed) inner->Send(message, channel);
     }
     void Flush() override {
@@ -242,6 +246,60 @@ TEST(RelayProcess, ClosesOnlyTheConnectionOfABadSender) {
     EXPECT_THAT(asha.Heard("Board")->heard, ElementsAre("still here from 1"));
     EXPECT_EQ(asha.SceneName(), "RoomBoard");
     EXPECT_EQ(asha.Heard("Board")->number, 0);
+}
+
+TEST(RelayProcess, CarriesAToneSpokenByOneMemberToTheOthersEars) {
+    UdpRoom room;
+    User& trainer = room.Join("Trainer", true);
+    User& asha = room.Join("Asha");
+    trainer.Get<Microphone>().Attach(std::make_unique<ToneMicrophone>(trainer, 440));
+    for (User* user : {&trainer, &asha}) {
+        const World::Scope scope{*user};
+        user->Instantiate({"RoomHeadset"});
+        user->Room().Spawn({"RoomAvatar"}, {{0, 0, user == &trainer ? 2.0f : -2.0f}, kNoRotation});
+    }
+    // Asha hears through a sound device in memory, as much as each frame lasted.
+    Speakers& ears = Speakers::AttachLoopback(asha);
+    std::vector<float> heard;
+    double due = 0;
+    const auto listen = [&] {
+        due += room.frame.count() * 48000;
+        const auto samples = static_cast<int>(due);
+        due -= samples;
+        const std::vector<float> rendered = ears.Render(samples);
+        heard.insert(heard.end(), rendered.begin(), rendered.end());
+    };
+    const auto mouth = [&]() -> Ref<VoiceSpeaker> {
+        for (const Ref<VoiceView>& view : asha.FindAll<VoiceView>()) {
+            if (!view->Get<NetworkView>()->IsMine()) return view->speaker;
+        }
+        return {};
+    };
+    ASSERT_TRUE(room.RunUntil(
+        [&] {
+            listen();
+            return mouth() && mouth()->GetCounts().played >= 100;
+        },
+        60s))
+        << "the trainer's voice did not reach Asha";
+    heard.clear();
+    ASSERT_TRUE(room.RunUntil(
+        [&] {
+            listen();
+            return heard.size() >= 2 * 48000;
+        },
+        30s));
+
+    // The last second carries the tone at a sensible level, and little else.
+    const std::vector<float> left = Channel(heard, 0);
+    std::vector<float> tone;
+    for (size_t at = 0; at + 4800 <= left.size(); at += 4800)
+        tone.push_back(AmplitudeAt({left.data() + at, 4800}, 440));
+    std::ranges::sort(tone);
+    EXPECT_GT(tone[tone.size() / 2], 0.12f);
+    EXPECT_LT(tone[tone.size() / 2], 0.5f);
+    EXPECT_LT(AmplitudeAt({left.data(), 4800 * 5}, 1000), tone[tone.size() / 2] / 5);
+    EXPECT_EQ(mouth()->GetCounts().faulty, 0);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ std::vector<Message> OneOfEachKind() {
             msg::StreamFrom{2, 9, {{7, 2, kEveryType}}},
             msg::SceneChanged{"RoomYard"},
             msg::Pong{123456},
-            msg::Refused{"it sends too much"}};
+            msg::Refused{"it sends too much"},
+            msg::Voice{spawn.firstView, 41, Bytes(38, 0x4c)},
+            msg::VoiceFrom{5, {spawn.firstView, 42, Bytes(38, 0x4d)}}};
 }
 
 TEST(RoomProtocol, ReadsBackEveryKindOfMessageAsItWasWritten) {

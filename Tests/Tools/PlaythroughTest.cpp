@@ -411,7 +411,7 @@ TEST(Walkthroughs, OneGivenInPlaceOfTheModulesOwnIsFollowed) {
         workshop.folder.Write("elsewhere.yaml", "TakeBolt:\n  0: [{type: '42', into: Board}]\n");
     const Report report = workshop.Play({.walkthrough = other});
     EXPECT_THAT(report.failure, HasSubstr("step TakeBolt, sub-step 0 (GrabBolt), type \"42\" into Board"));
-    EXPECT_THAT(report.failure, HasSubstr("no keyboard in sight"));
+    EXPECT_THAT(report.failure, HasSubstr("there is no on-screen keyboard in sight to type into Board with"));
 }
 
 TEST(Walkthroughs, AFaultyOneIsAContentErrorAtItsLine) {

@@ -175,7 +175,8 @@ void Trainee::Perform(const Action& action) {
     case Kind::Strike: return Strike(action);
     case Kind::Type:
         SeeOrFail(action.target);
-        Fail(Format("{} has no keyboard in sight to type with", action.target));
+        // Fields are typed into with the on-screen keyboard, keys pressed one by one with a fingertip.
+        Fail(Format("there is no on-screen keyboard in sight to type into {} with", action.target));
     case Kind::Wait: return Wait(*action.duration);
     }
 }

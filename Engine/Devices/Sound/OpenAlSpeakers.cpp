@@ -2,14 +2,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <deque>
 #include <unordered_map>
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Devices/Sound/Ears.h"
+#include "Engine/Devices/Sound/Quietly.h"
 #include "Engine/Devices/Sound/Speakers.h"
 
 namespace tavik {
@@ -23,21 +22,8 @@ ALfloat* ToDevice(Vec3 point, ALfloat (&out)[3]) {
     return out;
 }
 
-/// Runs `open` with the C library's standard error going nowhere: on a machine without sound the audio
-/// libraries explain at length why they found nothing, and our one warning says it already.
-template <class Open>
-auto Quietly(Open open) {
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int nothing = ::open("/dev/null", O_WRONLY);
-    if (saved >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
-    auto result = open();
-    std::fflush(stderr);
-    if (saved >= 0 && nothing >= 0) dup2(saved, STDERR_FILENO);
-    if (nothing >= 0) close(nothing);
-    if (saved >= 0) close(saved);
-    return result;
-}
+/// 60 ms of a stream.
+constexpr size_t kStreamCushion = AudioStream::kSampleRate * 6 / 100;
 
 /// The samples of a clip as OpenAL takes them: mono or stereo. Other layouts are mixed down to mono.
 struct Buffer {
@@ -71,12 +57,33 @@ struct Voice {
     ALuint id = 0;
     const AudioClip* clip = nullptr;
     unsigned starts = 0;
+    /// A streaming source's buffers that the device has not played yet, oldest first.
+    std::deque<ALuint> queued;
+    /// How many samples those buffers hold.
+    std::unordered_map<ALuint, size_t> lengths;
+    size_t queuedSamples = 0;
 
     Voice() { alGenSources(1, &id); }
     Voice(const Voice&) = delete;
     ~Voice() {
         alSourceStop(id);
+        alSourcei(id, AL_BUFFER, 0);
         alDeleteSources(1, &id);
+        for (const ALuint buffer : queued) alDeleteBuffers(1, &buffer);
+    }
+
+    /// Gives back the buffers that have played, or all of them once the source is stopped.
+    void Unqueue() {
+        ALint played = 0;
+        alGetSourcei(id, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0 && !queued.empty(); --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(id, 1, &buffer);
+            std::erase(queued, buffer);
+            queuedSamples -= lengths[buffer];
+            lengths.erase(buffer);
+            alDeleteBuffers(1, &buffer);
+        }
     }
 
     ALint State() const {
@@ -148,6 +155,7 @@ struct Speakers::Device {
         // Linear fading reaches nothing at the maximum distance; a partial blend fades part of the way.
         alSourcef(id, AL_ROLLOFF_FACTOR, placed ? std::min(source.spatialBlend, 1.0f) : 0.0f);
         if (spatializeExtension) alSourcei(id, AL_SOURCE_SPATIALIZE_SOFT, placed ? AL_TRUE : AL_FALSE);
+        if (source.Stream()) return MirrorStream(source, voice);
 
         const bool sounding = source.IsStarted() && source.clip && (source.IsPlaying() || source.IsPaused());
         if (!sounding) {
@@ -167,6 +175,30 @@ struct Speakers::Device {
         const ALint state = voice.State();
         if (source.IsPaused() && state == AL_PLAYING) alSourcePause(id);
         if (!source.IsPaused() && state == AL_PAUSED) alSourcePlay(id);
+    }
+
+    /// Queues what has arrived behind what is still playing, and starts the source again once it has enough.
+    void MirrorStream(const AudioSource& source, Voice& voice) {
+        alSourcei(voice.id, AL_LOOPING, AL_FALSE);
+        voice.Unqueue();
+        const std::vector<float> arrived = source.Stream()->TakeAll();
+        if (!source.IsStarted() || source.IsPaused()) {
+            if (voice.State() == AL_PLAYING) alSourcePause(voice.id);
+            return;
+        }
+        if (!arrived.empty()) {
+            ALuint buffer = 0;
+            alGenBuffers(1, &buffer);
+            alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, arrived.data(),
+                         static_cast<ALsizei>(arrived.size() * sizeof(float)), AudioStream::kSampleRate);
+            alSourceQueueBuffers(voice.id, 1, &buffer);
+            voice.queued.push_back(buffer);
+            voice.lengths[buffer] = arrived.size();
+            voice.queuedSamples += arrived.size();
+        }
+        // Sound arrives a frame at a time, and frames do not keep the device's time exactly: a source that
+        // has run dry starts again only with a little in hand, so that it does not stutter.
+        if (voice.State() != AL_PLAYING && voice.queuedSamples >= kStreamCushion) alSourcePlay(voice.id);
     }
 
     void Update(const World& world) {

@@ -28,6 +28,7 @@ struct Out {
     void Actor(int32_t v) { w.Count(static_cast<size_t>(v)); }
     void Owner(int32_t v) { w.Count(static_cast<size_t>(v)); }
     void Target(msg::To v) { w.U8(static_cast<uint8_t>(v)); }
+    void Frame(const Bytes& v) { w.Blob(v); }
     void Vec(const glm::vec3& v) {
         for (int i = 0; i < 3; ++i) w.F32(v[i]);
     }
@@ -84,6 +85,10 @@ struct In {
         if (to > static_cast<uint8_t>(msg::To::Master)) r.Fail("a call is for nobody known");
         v = static_cast<msg::To>(to);
     }
+    void Frame(Bytes& v) {
+        v = r.Blob(bounds::kVoiceFrame);
+        if (!r.Failed() && v.empty()) r.Fail("a voice frame is empty");
+    }
     void Vec(glm::vec3& v) {
         for (int i = 0; i < 3; ++i) v[i] = r.F32();
     }
@@ -118,7 +123,8 @@ std::optional<Message> Make(size_t kind, std::index_sequence<I...>) {
 }  // namespace
 
 bool IsFromMember(const Message& message) {
-    return message.index() <= Message{msg::Ping{}}.index();
+    // Kinds only ever join at the end, so that those already in use keep their bytes.
+    return message.index() <= Message{msg::Ping{}}.index() || std::holds_alternative<msg::Voice>(message);
 }
 
 Bytes Encode(const Message& message) {

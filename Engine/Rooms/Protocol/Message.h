@@ -109,6 +109,14 @@ struct Ping {
     uint32_t stamp = 0;
     void Fields(auto& io) { io.U32(stamp); }
 };
+/// One compressed frame of the voice of the member that owns `view`. Unreliable: each carries its own
+/// number, so that the hearer can put them back in order and knows what went missing.
+struct Voice {
+    uint32_t view = 0;
+    uint32_t sequence = 0;
+    Bytes frame;
+    void Fields(auto& io) { io.View(view), io.U32(sequence), io.Frame(frame); }
+};
 
 // From the relay to a member. What it forwards carries the sender's actor number, which it sets itself.
 
@@ -190,16 +198,22 @@ struct Refused {
     std::string reason;
     void Fields(auto& io) { io.Text(reason); }
 };
+struct VoiceFrom {
+    int32_t sender = 0;
+    Voice voice;
+    void Fields(auto& io) { io.Actor(sender), voice.Fields(io); }
+};
 
 }  // namespace msg
 
 /// Every kind of message; its index is its kind byte.
-using Message = std::variant<msg::Hello, msg::JoinLobby, msg::CreateRoom, msg::JoinRoom, msg::LeaveRoom,
-                             msg::Call, msg::Spawn, msg::Despawn, msg::TakeOwnership, msg::GiveOwnership,
-                             msg::Stream, msg::LoadScene, msg::Ping, msg::Welcome, msg::LobbyJoined,
-                             msg::RoomJoined, msg::JoinFailed, msg::MemberEntered, msg::MemberLeft,
-                             msg::MasterChanged, msg::CallFrom, msg::SpawnFrom, msg::DespawnFrom,
-                             msg::OwnerChanged, msg::StreamFrom, msg::SceneChanged, msg::Pong, msg::Refused>;
+using Message =
+    std::variant<msg::Hello, msg::JoinLobby, msg::CreateRoom, msg::JoinRoom, msg::LeaveRoom, msg::Call,
+                 msg::Spawn, msg::Despawn, msg::TakeOwnership, msg::GiveOwnership, msg::Stream,
+                 msg::LoadScene, msg::Ping, msg::Welcome, msg::LobbyJoined, msg::RoomJoined, msg::JoinFailed,
+                 msg::MemberEntered, msg::MemberLeft, msg::MasterChanged, msg::CallFrom, msg::SpawnFrom,
+                 msg::DespawnFrom, msg::OwnerChanged, msg::StreamFrom, msg::SceneChanged, msg::Pong,
+                 msg::Refused, msg::Voice, msg::VoiceFrom>;
 
 /// Whether members send this kind, rather than the relay.
 bool IsFromMember(const Message& message);

@@ -17,6 +17,8 @@ inline constexpr size_t kArguments = 16;
 inline constexpr size_t kMembers = 64;
 inline constexpr size_t kStreamEntries = 64;
 inline constexpr size_t kViewsPerObject = 64;
+/// The largest frame that the voice codec makes.
+inline constexpr size_t kVoiceFrame = 1275;
 }  // namespace bounds
 
 /// Whether a name is an identifier: a letter or '_', then letters, digits and '_', at most `bounds::kName`.

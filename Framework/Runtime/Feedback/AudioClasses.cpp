@@ -4,13 +4,14 @@
 #include "Framework/Runtime/Feedback/PulseHelper.h"
 #include "Framework/Runtime/Feedback/SFXManager.h"
 #include "Framework/Runtime/Feedback/VOCleaner.h"
+#include "Framework/Runtime/Feedback/VoiceChat.h"
 #include "Framework/Runtime/Feedback/VoiceOverManager.h"
 
 namespace tavik {
 
 void RegisterAudioFeedback(Registry& registry) {
     registry.Add<AudioManager, SFXManager, VoiceOverList, VoiceOverManager, VoiceOverAvatarScript,
-                 VoiceOverTester, ClipSet, VOCleaner, PulseHelper>();
+                 VoiceOverTester, ClipSet, VOCleaner, PulseHelper, VoiceManager, VoiceActivatedIcon>();
 }
 
 }  // namespace tavik

@@ -1,5 +1,7 @@
 #include "Framework/Runtime/Player/PlayerRig.h"
 
+#include "Framework/Runtime/PlatformLink.h"
+
 namespace tavik {
 
 void PlayerRig::FillReferences() {
@@ -7,6 +9,10 @@ void PlayerRig::FillReferences() {
     try {
         if (!fadeController) fadeController = GetObject().GetInChildren<FadeController>(Search::All);
         if (!teleporterFacade) teleporterFacade = GetObject().GetInChildren<Teleporter>(Search::All);
+        if (!voiceView && InSharedRoom()) {
+            voiceView = Get<VoiceView>();
+            if (voiceView) voiceView->recorder = VoiceRecorder::Primary();
+        }
         Log::Info("Done!");
     } catch (const std::exception&) {
         // A rig without one of its parts still works for what it has.

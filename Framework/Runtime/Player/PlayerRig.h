@@ -4,6 +4,7 @@
 #include "Engine/Interaction/Interactor.h"
 #include "Engine/Interaction/PseudoBody.h"
 #include "Engine/Interaction/Teleporter.h"
+#include "Engine/Rooms/Voice/VoiceView.h"
 #include "Framework/Runtime/Feedback/FadeController.h"
 #include "Framework/Runtime/Player/HandType.h"
 #include "Framework/Runtime/Player/PointerRay.h"
@@ -34,7 +35,11 @@ public:
     /// From the start of a teleport until the screen clears again.
     FIELD(bool, isTeleporting, false);
 
-    /// Fills the fader and teleporter from the rig's children where they are unset. Never fails outward.
+    /// The rig's voice chat in a shared room: set by `FillReferences`.
+    Ref<VoiceView> GetVoiceView() const { return voiceView; }
+
+    /// Fills the fader and teleporter from the rig's children where they are unset, and in a shared room
+    /// the voice view with the primary recorder. Never fails outward.
     void FillReferences();
 
     /// True fades the screen back to clear, false to black.
@@ -71,6 +76,7 @@ private:
     void TeleportDone();
 
     TimedRoutine teleportSequence;
+    Ref<VoiceView> voiceView;
 };
 
 }  // namespace tavik

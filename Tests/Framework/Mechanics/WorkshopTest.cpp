@@ -76,11 +76,10 @@ TEST(MechanicsSample, ATraineeWorksThroughTheWholeWorkshopByHand) {
     world.LetGo();
     EXPECT_THAT(world.finished, ElementsAre(0, 1));
 
-    // The nail: picked up, stood upright and set point first on the plank.
+    // The nail: taken upright out of its block, and set point first on the plank.
     world.Take("Nail");
+    world.Move(Hand::Right, {-0.25f, 1.05f, 0.6f});
     world.Move(Hand::Right, {0.1f, 1.05f, 0.72f});
-    world.Put(Hand::Right, {0.1f, 1.05f, 0.72f}, Euler(0, 0, -90));
-    world.Run(TestWorld::kFrame);
     world.Move(Hand::Right, {0.1f, 0.97f, 0.72f}, 0.5s);
     const Ref<ForceTaker> nail = world.At<ForceTaker>("Nail");
     ASSERT_TRUE(nail->isOnValidSurface);
@@ -90,8 +89,8 @@ TEST(MechanicsSample, ATraineeWorksThroughTheWholeWorkshopByHand) {
 
     // The hammer: swung down on the nail's head until it is in.
     world.Take("Hammer");
-    world.Move(Hand::Right, world.At("RightHand")->Position() + Vec3{0, 0.3f, 0});
-    const Vec3 offset = world.At("Hammer/Striker")->Position() - world.At("RightHand")->Position();
+    world.Move(Hand::Right, world.Rig()->rightHand->Position() + Vec3{0, 0.3f, 0});
+    const Vec3 offset = world.At("Hammer/Striker")->Position() - world.Rig()->rightHand->Position();
     const auto above = [&](float height) {
         return world.At("Nail/NailHead")->Position() + Vec3{0, height + 0.03f, 0} - offset;
     };

@@ -1,5 +1,7 @@
+#include "Framework/Runtime/Feedback/VoiceChat.h"
 #include "Framework/Runtime/Player/HandController.h"
 #include "Tests/Framework/Player/RigsInARoom.h"
+#include "Tests/Support/ToneMicrophone.h"
 
 namespace tavik {
 namespace {
@@ -28,6 +30,30 @@ TEST(PlayerSpawner, InARoomEachUserSpawnsARigThatOnlyTheWearerSwitchesOn) {
                 EXPECT_FALSE(collider->IsLive());
         }
     }
+}
+
+TEST(PlayerRig, InARoomTheWearersVoiceComesFromTheirAvatarsHeadWithTheSpeakingIcon) {
+    RigsInARoom room;
+    User& trainer = room.Enter("Trainer", e_UserRole::trainer);
+    User& asha = room.Enter("Asha", e_UserRole::trainee);
+    trainer.Get<Microphone>().Attach(std::make_unique<ToneMicrophone>(trainer, 440));
+    room.OpenScene();
+    ASSERT_TRUE(room.RunUntil([&] { return room.AllRigsEverywhere(); }));
+
+    const Ref<Object> heard = room.RigOf(asha, 1);
+    const Ref<VoiceSpeaker> mouth = heard->GetInChildren<VoiceSpeaker>(Search::All);
+    ASSERT_TRUE(room.RunUntil([&] { return mouth->GetCounts().played >= 50; }));
+    EXPECT_EQ(mouth->GetObject().Parent()->Id(), "AvatarHead");
+    const Ref<VoiceActivatedIcon> icon = heard->Get<VoiceActivatedIcon>();
+    EXPECT_TRUE(icon->isActive);
+    EXPECT_EQ(icon->icon->GetObject().Id(), "SpeakingIcon");
+    EXPECT_TRUE(icon->icon->GetObject().IsActiveSelf());
+
+    // Asha has no microphone: she only listens, and no icon shows over her.
+    EXPECT_TRUE(room.RigOf(trainer, 1)->Get<PlayerRig>()->GetVoiceView());
+    const Ref<Object> listener = room.RigOf(trainer, 2);
+    EXPECT_FALSE(listener->Get<VoiceActivatedIcon>()->isActive);
+    EXPECT_EQ(listener->GetInChildren<VoiceSpeaker>(Search::All)->GetCounts().played, 0);
 }
 
 }  // namespace
