@@ -1,6 +1,7 @@
 // The menu's screens, its tabs and the sign-in road. The trainings are in MainMenuTrainings.cpp.
 #include "Framework/Platform/Menus/MainMenuManager.h"
 
+#include "Engine/Core/Names.h"
 #include "Engine/Core/World.h"
 #include "Framework/Platform/Menus/MainMenuModeButtonHandler.h"
 #include "Framework/Platform/Menus/PrologueVoiceOvers.h"
@@ -101,6 +102,7 @@ void MainMenuManager::OpenScreen(e_ScreenNames name) {
         Switch(screen, false);
     }
     currentScreen = name;
+    Log::Info("The menu shows {}", EnumName(name));
     using enum e_ScreenNames;
     switch (name) {
     case loginPanel: return Switch(this->loginPanel, true);
