@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "Framework/Platform/Menus/AvatarOptionsScript.h"
+#include "Framework/Platform/Menus/LevelLoaderRedirect.h"
+#include "Framework/Platform/Menus/MainMenuModeButtonHandler.h"
 #include "Framework/Platform/Menus/MenuHider.h"
 #include "Framework/Runtime/Steps/SimScript.h"
 #include "Tests/Platform/MenuWorld.h"
@@ -116,6 +119,50 @@ TEST(MainMenu, AServiceThatCannotBeReachedKeepsTheTokenAndOffersToTryAgain) {
     world.Press("ErrorRetry");
     EXPECT_FALSE(world.ErrorShown());
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
+}
+
+TEST(MainMenu, TheProfileChoosesTheAvatarAndTheRegion) {
+    ClassroomService classroom;
+    MenuWorld world{classroom.baseUrl};
+    ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
+    world.Press("Profile");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::profile));
+    EXPECT_EQ(world.At<Image>("ProfileMale1")->color, SelectAvatar::kChosen) << "the first is lit at first";
+
+    world.Press("ProfileFemale2");
+    EXPECT_EQ(world.ThePlatform().myAvatar, e_Avatars::female2);
+    EXPECT_EQ(world.At<Image>("ProfileFemale2")->color, SelectAvatar::kChosen);
+    EXPECT_EQ(world.At<Image>("ProfileMale1")->color, (Color{1, 1, 1, 1}));
+    world.Press("ProfileMale1");
+    EXPECT_EQ(world.ThePlatform().myAvatar, e_Avatars::male1);
+
+    for (const auto& [option, region] : std::vector<std::pair<std::string, std::string>>{
+             {"ProfileEurope", "eu"}, {"ProfileAsia", "asia"}, {"ProfileIndia", "in"}}) {
+        world.Press(option);
+        const World::Scope scope{world};
+        EXPECT_EQ(NetworkManager::Settings().region, region) << option;
+    }
+    EXPECT_EQ(AvatarOptionsScript::RegionOf(5), "in");
+}
+
+TEST(MainMenu, ATraineesPressOnATrainingInASharedRoomDoesNothing) {
+    ClassroomService classroom;
+    MenuWorld world{classroom.baseUrl};
+    ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "ravi", kTraineePassword));
+    const World::Scope scope{world};
+    const Ref<LevelLoaderRedirect> entry =
+        world.At("SimsList")->Children()[0]->Children()[1]->Get<LevelLoaderRedirect>();
+    Recording pressed{entry->OnClick};
+    world.ThePlatform().multiplayerEnabled = true;
+    entry->onButtonClicked();
+    EXPECT_THAT(pressed, IsEmpty());
+    world.ThePlatform().multiplayerEnabled = false;
+    entry->onButtonClicked();
+    EXPECT_THAT(pressed, ElementsAre(1));
+
+    // The tab bar knows three tabs.
+    world.At<MainMenuModeButtonHandler>("bottomPanel")->OnUIButtonClicked(3);
+    EXPECT_THAT(world.errors, Contains(HasSubstr("Invalid Mode Requested: 3")));
 }
 
 }  // namespace
