@@ -28,6 +28,12 @@ constexpr float kNearestCarry = 0.3f;
 /// How long it waits for a hand to touch what it reaches for before it closes anyway.
 constexpr float kTouchWait = 0.5f;
 constexpr float kSettleWait = 1.0f;
+/// A swing starts this far above what it strikes, goes this far through it, and rests on it this long.
+constexpr float kSwingLift = 0.15f;
+constexpr float kSwingThrough = 0.02f;
+constexpr float kSwingRest = 0.05f;
+/// A swing that cannot reach its marks gives up after this long.
+constexpr float kSwingLongest = 1.5f;
 
 /// A hand that reaches along `direction` keeps its palm towards the floor, as a person's does, rather than
 /// pointing its fingers down at what it reaches for.
@@ -115,6 +121,7 @@ void DesktopHeadset::TakeKeys(World& world, const DesktopEvents& events) {
                 if (const Ref<Object> hint = rig->GetObject().Part("DesktopHint")) hint->SetActive(hint_);
             }
         }
+        if (key == "Space") swingAsked_ = true;
         if (key == "F")
             ray_ = ray_ == RayMode::Off        ? RayMode::Straight
                    : ray_ == RayMode::Straight ? RayMode::Curved
@@ -153,6 +160,8 @@ std::optional<DesktopHeadset::Target> DesktopHeadset::Aim(const TrackedRig& rig,
     for (const RaycastHit& hit : physics::RaycastAll(ray, {.maxDistance = 50})) {
         if (hit.collider->GetObject().IsWithin(rig.GetObject())) continue;
         const Ref<Interactable> interactable = hit.collider->GetObject().GetInParents<Interactable>();
+        // What a hand carries is looked past, to where it goes.
+        if (interactable && interactable->IsGrabbed()) continue;
         nearest = Target{hit.point, hit.normal, hit.distance,
                          interactable && interactable->CanTouch() ? interactable : nullptr};
         break;
@@ -202,12 +211,26 @@ void DesktopHeadset::Act(const TrackedRig& rig, const Ray& ray, const std::optio
     }
     hand.trigger = 0;
 
+    const bool swingAsked = std::exchange(swingAsked_, false);
     if (carried) {
         carried->distance = std::clamp(carried->distance + events.wheel * kWheelStep, kNearestCarry, kReach);
-        Place(rig, acting_, ray.origin + ray.direction * carried->distance, Reaching(ray.direction), seconds);
+        if (swingAsked && !swing_ && inReach && !target->panel) swing_ = SwingOnto(rig, *target);
+        if (swing_) {
+            swing_->elapsed += seconds;
+            const Vec3 mark = swing_->down ? swing_->through : swing_->above;
+            Place(rig, acting_, mark, swing_->rotation, seconds);
+            const bool there = glm::distance(rig.ToWorld(hand.pose).position, mark) < 0.005f;
+            if (there && !swing_->down) swing_->down = true, swing_->elapsed = 0;
+            if ((there && swing_->down && swing_->elapsed > kSwingRest) || swing_->elapsed > kSwingLongest)
+                swing_.reset();
+        } else {
+            Place(rig, acting_, ray.origin + ray.direction * carried->distance, Reaching(ray.direction),
+                  seconds);
+        }
         if (carried->sticky ? down : up || !leftButton_) {
             hand.grip = 0;
             carried.reset();
+            swing_.reset();
             released_ = interactor ? interactor->GrabbedObject() : nullptr;
             releasedFor_ = 0;
         }
@@ -276,6 +299,29 @@ void DesktopHeadset::Place(const TrackedRig& rig, Hand hand, Vec3 position, Quat
     const Vec3 moved = MoveTowards(now.position, position, kHandSpeed * std::max(seconds, 0.0f));
     controls.pose = rig.ToTracked({moved, rotation});
     controls.tracked = true;
+}
+
+std::optional<DesktopHeadset::Swing> DesktopHeadset::SwingOnto(const TrackedRig& rig,
+                                                               const Target& target) const {
+    const Ref<Interactor> interactor = InteractorOf(rig, acting_);
+    const Ref<Interactable> tool = interactor ? interactor->GrabbedObject() : nullptr;
+    if (!tool) return std::nullopt;
+    // What strikes is the tool's far end from the hand, a hammer's head: the hand moves so that the
+    // underside of that end goes down through the point, keeping the tool as it is held.
+    const Pose hand = rig.ToWorld(XrInput::Get()[acting_].pose);
+    Ref<Collider> end;
+    float farthest = -1;
+    for (const Ref<Collider>& collider : tool->GetObject().GetAllInChildren<Collider>()) {
+        if (!collider->IsLive()) continue;
+        if (const float away = glm::distance(collider->WorldBounds().Center(), hand.position);
+            away > farthest)
+            farthest = away, end = collider;
+    }
+    if (!end) return std::nullopt;
+    const Vec3 face = end->ClosestPoint(target.point - Vec3{0, 10, 0});
+    const Vec3 above = hand.position + (target.point - face) + Vec3{0, kSwingLift, 0};
+    return Swing{
+        .above = above, .through = above - Vec3{0, kSwingLift + kSwingThrough, 0}, .rotation = hand.rotation};
 }
 
 Pose DesktopHeadset::RestPose(const TrackedRig& /*rig*/, Hand hand) const {

@@ -18,7 +18,8 @@ namespace tavik {
 ///   while its right button is held, or always after L; Esc gives the mouse back.
 /// - The acting hand (Tab switches) reaches for what the pointer is on, within `kReach`. Holding the left
 ///   button grabs it; it is carried at that distance along the pointer, which the wheel changes, and
-///   let go where the button is released. A click on anything else presses it with a fingertip. A hand
+///   let go where the button is released; Space swings what is carried down onto what the pointer is on,
+///   as a hammer onto a nail. A click on anything else presses it with a fingertip. A hand
 ///   that is left holding when Tab switches goes on holding until it acts again and is clicked.
 /// - F switches the hand's ray between off, straight (for panels) and curved (for teleporting); the left
 ///   button is then the trigger. On a panel the straight ray is on by itself.
@@ -52,6 +53,13 @@ private:
         Vec3 point{0};
         float elapsed = 0;
     };
+    /// A carried tool brought down onto a point: the hand goes above, then down through it, and back.
+    struct Swing {
+        Vec3 above{0}, through{0};
+        Quat rotation;
+        bool down = false;
+        float elapsed = 0;
+    };
 
     void TakeKeys(World& world, const DesktopEvents& events);
     bool Typing() const;
@@ -65,6 +73,7 @@ private:
     /// How far ahead of the hand its index fingertip is.
     float FingerReach(const TrackedRig& rig, Hand hand) const;
     Quat CurvedAim(const TrackedRig& rig, Vec3 from, Vec3 to) const;
+    std::optional<Swing> SwingOnto(const TrackedRig& rig, const Target& target) const;
     void Report(float seconds);
     Ref<Interactor> InteractorOf(const TrackedRig& rig, Hand hand) const;
 
@@ -88,6 +97,8 @@ private:
     Ref<Interactable> pendingGrab_;
     float pendingFor_ = 0;
     std::optional<Poke> poke_;
+    bool swingAsked_ = false;
+    std::optional<Swing> swing_;
     /// What was let go, until it settles.
     Ref<Interactable> released_;
     float releasedFor_ = 0;

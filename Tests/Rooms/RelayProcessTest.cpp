@@ -11,9 +11,12 @@
 
 #include "Engine/Devices/Sound/Speakers.h"
 #include "Engine/Rooms/Voice/VoiceView.h"
+#include "Framework/Runtime/Sync/InteractableEventSync.h"
 #include "Tests/Rooms/Users.h"
+#include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/Sound.h"
 #include "Tests/Support/ToneMicrophone.h"
+#include "Tests/Support/Trainee.h"
 
 namespace tavik {
 namespace {
@@ -101,9 +104,9 @@ struct UdpRoom : Users {
         RunUntil([] { return false; }, duration);
     }
 
-    User& Connect(std::string name) {
+    User& Connect(std::string name, const std::string& scene = "RoomBoard") {
         User& user = Add(name);
-        user.Open("RoomBoard");
+        user.Open(scene);
         auto& kill = killSwitches[name];
         user.Room().Connect(
             {.relay = relay.Address(), .userName = name, .connect = [&kill](const std::string& address) {
@@ -115,8 +118,8 @@ struct UdpRoom : Users {
         EXPECT_TRUE(RunUntil([&] { return user.Room().IsConnected(); })) << name << " did not connect";
         return user;
     }
-    User& Join(std::string name, bool create = false) {
-        User& user = Connect(std::move(name));
+    User& Join(std::string name, bool create = false, const std::string& scene = "RoomBoard") {
+        User& user = Connect(std::move(name), scene);
         create ? user.Room().CreateRoom("AB12CD") : user.Room().JoinRoom("AB12CD");
         EXPECT_TRUE(RunUntil([&] { return user.Room().InRoom(); }));
         return user;
@@ -173,6 +176,55 @@ TEST(RelayProcess, SharesARoomOverUdp) {
     EXPECT_GT(late.Room().RoundTripMs(), 0);
     EXPECT_LT(late.Room().RoundTripMs(), 200);
     EXPECT_THAT(room.relay.Output(), HasSubstr("room AB12CD opened"));
+}
+
+// A rig with hands that have network views, as the player rig's do, and a piece that mirrors its grab.
+constexpr auto kGrabBench = R"(
+- id: Rig
+  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
+  children:
+    - {id: Head}
+    - {id: LeftHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
+       Interactor: {hand: Left}, NetworkView: ~}
+    - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
+       Interactor: {hand: Right}, NetworkView: ~}
+- id: Piece
+  at: [0.4, 1, 0.5]
+  BoxCollider: {size: [0.05, 0.05, 0.05]}
+  Rigidbody: {isKinematic: true}
+  Interactable:
+    FirstTouched: [Piece.NetOwnershipTransfer.OnTouch]
+    LastUntouched: [Piece.NetOwnershipTransfer.OnUntouch]
+    Grabbed: [Piece.NetOwnershipTransfer.OnGrab]
+  InteractableEventSync: {ownershipTransfer: Piece}
+  NetOwnershipTransfer: ~
+  NetworkView: ~
+)";
+
+TEST(RelayProcess, MirrorsAGrabToTheOthersWhoseCopyOfThePieceLocks) {
+    UdpRoom room;
+    std::vector<std::unique_ptr<FakePlatform>> platforms;
+    const auto join = [&](const char* name, bool create) -> User& {
+        User& user = room.Join(name, create, kGrabBench);
+        const World::Scope scope{user};
+        platforms.push_back(
+            std::make_unique<FakePlatform>(create ? e_UserRole::trainer : e_UserRole::trainee));
+        return user;
+    };
+    User& trainer = join("Trainer", true);
+    User& asha = join("Asha", false);
+    const Recording grabbed{asha.At<InteractableEventSync>("Piece")->Grabbed};
+
+    {
+        const World::Scope scope{trainer};
+        Trainee hands{trainer};
+        hands.Put(Hand::Right, trainer.At("Piece")->Position());
+        hands.Grip(Hand::Right, 1);
+    }
+    ASSERT_TRUE(room.RunUntil([&] { return !grabbed.empty(); }));
+    EXPECT_EQ(grabbed.front(), asha.At<Interactor>("RightHand"));
+    EXPECT_FALSE(asha.At<Interactable>("Piece")->IsEnabled());
+    EXPECT_EQ(asha.View("Piece")->OwnerActor(), 1);
 }
 
 TEST(RelayProcess, TellsTheOthersOfAKilledMemberAndEveryoneOfAKilledRelay) {

@@ -1,11 +1,14 @@
 #include "App/DesktopHeadset.h"
+#include "App/OpenModule.h"
 #include "Engine/Interaction/DeveloperKeys.h"
 #include "Engine/Interaction/Interactor.h"
 #include "Engine/Interaction/SnapZone.h"
 #include "Engine/UI/InputField.h"
+#include "Framework/Runtime/Mechanics/HammerAndNail.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Player/PointerRay.h"
 #include "Tests/Support/TestWorld.h"
+#include "Tests/Support/Trainee.h"
 
 namespace tavik {
 namespace {
@@ -16,7 +19,15 @@ constexpr float kAspect = 16.0f / 9.0f;
 struct Desk : TestWorld {
     DesktopHeadset desktop;
 
-    Desk() : TestWorld{"Desk"} {}
+    explicit Desk(const char* scene = "Desk") : TestWorld{scene} {}
+    /// A module's scene with its module, as the window opens it.
+    struct Module {
+        const char* id;
+    };
+    explicit Desk(Module module) {
+        const auto load = OpenModule(*this, module.id);
+        RunUntil([&] { return load->done; });
+    }
 
     /// Where a point of the world is in the window, from the eyes as they are: (0, 0) top left.
     Vec2 OnScreen(Vec3 point) const {
@@ -217,6 +228,49 @@ TEST(DesktopHeadset, FTurnsTheRayOnStraightThenCurvedForTeleporting) {
     const Vec3 head = rig->GetObject().Child("Camera Setup/Head")->Position();
     EXPECT_NEAR(head.x, floor.x, 0.2f);
     EXPECT_NEAR(head.z, floor.z, 0.2f);
+}
+
+}  // namespace
+}  // namespace tavik
+
+namespace tavik {
+namespace {
+
+TEST(DesktopHeadset, SpaceSwingsTheCarriedHammerDownOntoTheNailThatItPointsAt) {
+    Desk workshop{Desk::Module{"mechanics-sample"}};
+    workshop.Frame();
+    // The nail stood on the plank by a hand, as the sample's walkthrough sets it.
+    {
+        Trainee hands{workshop};
+        hands.Move(Hand::Left, workshop.At("Nail")->Position());
+        hands.Grip(Hand::Left, 1);
+        hands.Move(Hand::Left, {-0.25f, 1.05f, 0.6f});
+        hands.Move(Hand::Left, {0.1f, 1.05f, 0.72f});
+        hands.Move(Hand::Left, {0.1f, 0.97f, 0.72f});
+        hands.Grip(Hand::Left, 0);
+        hands.Move(Hand::Left, {-0.25f, 1.2f, 0.2f}, 0.3s);
+    }
+    const Ref<ForceTaker> nail = workshop.At<ForceTaker>("Nail");
+    ASSERT_TRUE(nail->isOnValidSurface);
+
+    const Vec2 onHammer = workshop.OnScreen(workshop.At("Hammer")->Position());
+    workshop.Point(onHammer);
+    workshop.Button(true);
+    workshop.Point(onHammer, 0.3s);
+    ASSERT_TRUE(workshop.At<Interactable>("Hammer")->IsGrabbed());
+
+    const Vec2 onNail = workshop.OnScreen(workshop.At("Nail/NailHead")->Position());
+    workshop.Sweep(onHammer, onNail, 0.5s);
+    // Each blow drives the nail further down, and the pointer follows its head.
+    for (int swing = 0; swing < 10 && !nail->isDone; ++swing) {
+        const Vec2 onHead = workshop.OnScreen(workshop.At("Nail/NailHead")->Position());
+        workshop.Point(onHead, 0.3s);
+        workshop.Frame({.pressed = {"Space"}, .cursor = onHead});
+        workshop.Frame({.released = {"Space"}, .cursor = onHead});
+        workshop.Point(onHead, 1s);
+    }
+    EXPECT_TRUE(nail->isDone);
+    EXPECT_TRUE(workshop.At<Interactable>("Hammer")->IsGrabbed()) << "a swing keeps hold of the tool";
 }
 
 }  // namespace
