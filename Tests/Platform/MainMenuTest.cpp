@@ -4,6 +4,7 @@
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
 #include "Framework/Platform/Menus/MainMenuModeButtonHandler.h"
 #include "Framework/Platform/Menus/MenuHider.h"
+#include "Framework/Platform/Rooms/RoomCommonData.h"
 #include "Framework/Runtime/Steps/SimScript.h"
 #include "Tests/Platform/MenuWorld.h"
 
@@ -71,6 +72,8 @@ TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
     EXPECT_THAT(world.FindAll<SimScript>(), IsEmpty()) << "no training is started on the way back";
     EXPECT_EQ(world.FindAll<MainMenuManager>().size(), 1u);
     EXPECT_EQ(world.FindAll<Platform>().size(), 1u);
+    EXPECT_EQ(world.FindAll<MenuHider>().size(), 1u);
+    EXPECT_EQ(world.FindAll<RoomCommonData>().size(), 1u);
     EXPECT_THAT(world.At("Panel")->Position(), IsAt(0, 1.42f, 1.4f));
 }
 

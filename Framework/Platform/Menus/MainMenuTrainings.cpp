@@ -222,10 +222,11 @@ void MainMenuManager::BackToMainMenu() {
         OnModeSelect(e_ModeNames::Multiplayer);
         ForgetRoomAttempt();
         if (Network()) Network()->StopTheGame();
-        if (const auto data = RoomCommonData::Instance()) data->GetObject().Destroy();
     } else {
         OnModeSelect(e_ModeNames::Solo);
     }
+    // The menu scene brings a new one, alone as in a room.
+    if (const auto data = RoomCommonData::Instance()) data->GetObject().Destroy();
     LoadAsyncScene(MainMenuSceneName);
 }
 

@@ -5,6 +5,8 @@
 namespace tavik {
 
 void MenuHider::OnCreate() {
+    if (Instance() && Instance().Get() != this) return GetObject().Destroy();
+    Instance() = this;
     GetObject().KeepAcrossScenes();
     if (MainMenu) menuPlace = MainMenu->Position();
     // The subscription ends with this object, which lasts the whole run.
