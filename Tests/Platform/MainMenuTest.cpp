@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Framework/Platform/Menus/AvatarOptionsScript.h"
+#include "Framework/Platform/Menus/EventPointHandler.h"
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
 #include "Framework/Platform/Menus/MainMenuModeButtonHandler.h"
 #include "Framework/Platform/Menus/MenuHider.h"
@@ -166,6 +167,26 @@ TEST(MainMenu, ATraineesPressOnATrainingInASharedRoomDoesNothing) {
     // The tab bar knows three tabs.
     world.At<MainMenuModeButtonHandler>("bottomPanel")->OnUIButtonClicked(3);
     EXPECT_THAT(world.errors, Contains(HasSubstr("Invalid Mode Requested: 3")));
+}
+
+TEST(EventPointHandler, FocusesOnlyAFieldThatTheRaySelects) {
+    TestWorld world;
+    world.Open(R"(
+- {id: Hand, ObjectPointer: {}, EventPointHandler: {pointer: Hand}}
+- id: Panel
+  Canvas: {}
+  children:
+    - {id: Field, tag: InputField, Image: {}, InputField: {textComponent: Typed}, children: [{id: Typed, Text: {}}]}
+    - {id: Other, tag: Untagged, Image: {}, InputField: {textComponent: OtherTyped}, children: [{id: OtherTyped, Text: {}}]}
+)");
+    world.Run(TestWorld::kFrame);
+    ObjectPointer& pointer = *world.At<ObjectPointer>("Hand");
+    pointer.Selected({.pointer = &pointer, .hit = PointerHit{.object = world.At("Other")}});
+    EXPECT_FALSE(InputField::Focused());
+    pointer.Selected({.pointer = &pointer});
+    EXPECT_THAT(world.log, Contains(HasSubstr("Null")));
+    pointer.Selected({.pointer = &pointer, .hit = PointerHit{.object = world.At("Field")}});
+    EXPECT_EQ(InputField::Focused().Get(), world.At<InputField>("Field").Get());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Registry.h"
 #include "Framework/Platform/Menus/AvatarOptionsScript.h"
+#include "Framework/Platform/Menus/DeveloperLobby.h"
+#include "Framework/Platform/Menus/EventPointHandler.h"
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
 #include "Framework/Platform/Menus/MainMenuManager.h"
 #include "Framework/Platform/Menus/MainMenuModeButtonHandler.h"
@@ -13,7 +15,7 @@ namespace tavik {
 
 void RegisterPlatformMenus(Registry& registry) {
     registry.Add<Platform, MainMenuManager, UIFunctions, MainMenuModeButtonHandler, PrologueVoiceOvers,
-                 LevelLoaderRedirect, MenuHider, AvatarOptionsScript, SelectAvatar>();
+                 LevelLoaderRedirect, MenuHider, AvatarOptionsScript, SelectAvatar, EventPointHandler, UI>();
 }
 
 }  // namespace tavik
