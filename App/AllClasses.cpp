@@ -7,9 +7,11 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Evaluation/Classes.h"
 #include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
+#include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
 
 namespace tavik {
@@ -33,12 +35,15 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformWeb(*all);
     RegisterPlatformRooms(*all);
     RegisterPlatformMenus(*all);
+    RegisterPlatformWidgets(*all);
+    RegisterPlatformEvaluation(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
     RegisterNarratorSample(*all);
     RegisterEffectsSample(*all);
     RegisterMechanicsSample(*all);
+    RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     return all;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Interaction/SnapZone.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Physics.h"
+#include "Framework/Platform/Widgets/Keyboard.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 
 namespace tavik {
@@ -60,6 +61,54 @@ Vec3 Sight::Fingertip(Hand hand) const {
 
 Ref<Object> Sight::ById(const std::string& id) const {
     return world_.FindId(id);
+}
+
+std::optional<std::string> Sight::IdOf(const Object& object) const {
+    // From the object's own id, then from each ancestor that has one, down through the ids between; a
+    // copy of a repeat has no id, and is known by its number in the repeat.
+    std::string below;
+    for (const Object* at = &object; at; at = at->Parent().Get()) {
+        std::string segment = at->Id();
+        if (segment.empty()) {
+            if (!at->Parent()) break;
+            const auto& siblings = at->Parent()->Children();
+            segment = std::to_string(std::ranges::find(siblings, at) - siblings.begin());
+        }
+        const std::string path = below.empty() ? segment : segment + "/" + below;
+        if (!at->Id().empty() && ById(path).Get() == &object) return path;
+        below = path;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::vector<Ref<KeyboardKey>> ShownKeys(const World& world) {
+    std::vector<Ref<KeyboardKey>> keys = world.FindAll<KeyboardKey>();
+    std::erase_if(keys, [](const Ref<KeyboardKey>& key) { return !key->IsLive(); });
+    return keys;
+}
+
+}  // namespace
+
+bool Sight::SeesKeyboard() const {
+    return !ShownKeys(world_).empty();
+}
+
+std::optional<std::string> Sight::KeyFor(const std::string& character) const {
+    for (const Ref<KeyboardKey>& key : ShownKeys(world_)) {
+        if (key->kind == KeyboardKey::Kind::Character && key->character == character) {
+            return IdOf(key->GetObject());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Sight::ShiftKey() const {
+    for (const Ref<KeyboardKey>& key : ShownKeys(world_)) {
+        if (key->kind == KeyboardKey::Kind::CapsLock) return IdOf(key->GetObject());
+    }
+    return std::nullopt;
 }
 
 std::optional<Sight::Thing> Sight::Find(const std::string& id) const {

@@ -99,12 +99,21 @@ public:
     std::optional<Hand> SlideHand() const;
     std::optional<Hand> TurnHand() const;
 
+    // On-screen keyboards.
+    bool SeesKeyboard() const;
+    /// A shown key that types this character, as an id that `Find` knows.
+    std::optional<std::string> KeyFor(const std::string& character) const;
+    /// A shown key that switches between small and capital letters.
+    std::optional<std::string> ShiftKey() const;
+
     /// No voice or effect is playing, other than loops.
     bool IsQuiet() const;
     Seconds Time() const { return world_.Now(); }
 
 private:
     Ref<Object> ById(const std::string& id) const;
+    /// An id path by which `ById` finds this object, if there is one.
+    std::optional<std::string> IdOf(const Object& object) const;
     Ref<TrackedRig> FindRig() const;
     Ref<StepManager> Manager() const;
 

@@ -1,5 +1,7 @@
 #include "Tools/Playthrough/Trainee.h"
 
+#include "Engine/UI/RichText.h"
+
 namespace tavik {
 namespace {
 
@@ -173,10 +175,7 @@ void Trainee::Perform(const Action& action) {
     case Kind::Turn: return Turn(action);
     case Kind::Wipe: return Wipe(action);
     case Kind::Strike: return Strike(action);
-    case Kind::Type:
-        SeeOrFail(action.target);
-        // Fields are typed into with the on-screen keyboard, keys pressed one by one with a fingertip.
-        Fail(Format("there is no on-screen keyboard in sight to type into {} with", action.target));
+    case Kind::Type: return Type(action);
     case Kind::Wait: return Wait(*action.duration);
     }
 }
@@ -522,6 +521,25 @@ void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool sele
         MoveHand(hand, RestPose(hand).position, RestPose(hand).rotation);
     }
     Fail(missed);
+}
+
+void Trainee::Type(const Action& action) {
+    SeeOrFail(action.target);
+    if (!sight_.SeesKeyboard()) {
+        Fail(Format("there is no on-screen keyboard in sight to type into {} with", action.target));
+    }
+    // The ray's click gives the field the focus; then each character is one key, pressed by a fingertip.
+    Point(action.target, std::nullopt, true);
+    for (const char32_t c : DecodeUtf8(action.text)) {
+        const std::string character = EncodeUtf8(std::u32string(1, c));
+        std::optional<std::string> key = sight_.KeyFor(character);
+        if (!key && sight_.ShiftKey()) {
+            Press(*sight_.ShiftKey(), std::nullopt);
+            key = sight_.KeyFor(character);
+        }
+        if (!key) Fail(Format("the keyboard has no key for '{}'", character));
+        Press(*key, std::nullopt);
+    }
 }
 
 void Trainee::Turn(const Action& action) {

@@ -71,6 +71,7 @@ private:
     void Turn(const Action& action);
     void Wipe(const Action& action);
     void Strike(const Action& action);
+    void Type(const Action& action);
 
     /// Waits for the object to be shown, and goes nearer if it is hidden behind something.
     void SeeOrFail(const std::string& id);

@@ -1,0 +1,43 @@
+#include "Framework/Platform/Widgets/VRButtonLook.h"
+
+namespace tavik {
+
+bool VRButtonLook::IsFromFront(const Collider& other) const {
+    const Vec3 toOther = other.WorldBounds().Center() - GetObject().Position();
+    return glm::dot(toOther, -GetObject().Forward()) >= 0;
+}
+
+void VRButtonLook::Press() {
+    isPressed = true;
+    ShowPressedColors();
+    ButtonPressed();
+}
+
+void VRButtonLook::Unpress() {
+    isPressed = false;
+    ShowRestColors();
+}
+
+void VRButtonLook::ReadRestColors() {
+    if (!ChangeColorOnPress) return;
+    if (buttonImage) normalImageColor = buttonImage->color;
+    if (buttonText) normalTextColor = buttonText->color;
+}
+
+void VRButtonLook::ShowPressedColors() {
+    if (!ChangeColorOnPress) return;
+    if (buttonImage) buttonImage->color = pressedImageColor;
+    if (buttonText) buttonText->color = pressedTextColor;
+}
+
+void VRButtonLook::ShowRestColors() {
+    if (!ChangeColorOnPress) return;
+    if (buttonImage) buttonImage->color = normalImageColor;
+    if (buttonText) buttonText->color = normalTextColor;
+}
+
+void VRButtonLook::RestoreImage() {
+    if (buttonImage) buttonImage->color = normalImageColor;
+}
+
+}  // namespace tavik
