@@ -16,6 +16,7 @@ TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
     ClassroomService classroom;
     MenuWorld world{classroom.baseUrl};
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
+    EXPECT_TRUE(world.At("MenuKeyboard")->IsActive());
 
     world.Type("RegisterCode", "WRONG1");
     world.Press("RegisterRegister");
@@ -65,7 +66,7 @@ TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
     EXPECT_EQ(world.FindAll<SimScript>().size(), 1u) << "one copy of the training's root";
     EXPECT_EQ(world.Menu().selectedModuleIndex(), 0);
     EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
-    EXPECT_EQ(world.At("Panel")->Position(), MenuHider::kOutOfSight);
+    EXPECT_EQ(world.At("Menu")->Position(), MenuHider::kOutOfSight);
 
     PlatformLink::Get()->BackToMainMenu();
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "Menu"; }, 10s));
@@ -73,9 +74,11 @@ TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
     EXPECT_THAT(world.FindAll<SimScript>(), IsEmpty()) << "no training is started on the way back";
     EXPECT_EQ(world.FindAll<MainMenuManager>().size(), 1u);
     EXPECT_EQ(world.FindAll<Platform>().size(), 1u);
+    EXPECT_TRUE(world.ThePlatform().evaluation) << "the evaluation posts through the same web client";
     EXPECT_EQ(world.FindAll<MenuHider>().size(), 1u);
     EXPECT_EQ(world.FindAll<RoomCommonData>().size(), 1u);
     EXPECT_THAT(world.At("Panel")->Position(), IsAt(0, 1.42f, 1.4f));
+    EXPECT_FALSE(world.At("MenuKeyboard")->IsActive()) << "nothing to type on the list";
 }
 
 TEST(MainMenu, ARestartSignsInWithTheStoredTokenAndLogoutForgetsIt) {

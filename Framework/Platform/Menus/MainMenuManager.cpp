@@ -19,6 +19,15 @@ void Clear(const Ref<InputField>& field) {
     if (field && !field->text.empty()) field->SetText("");
 }
 
+bool HasFields(e_ScreenNames screen) {
+    using enum e_ScreenNames;
+    for (const e_ScreenNames typed : {loginPanel, loginDevicePanel, otp, applicationPIN, joinSession,
+                                      device_OTP, device_ForgotPassword}) {
+        if (screen == typed) return true;
+    }
+    return false;
+}
+
 std::string TextOf(const Ref<InputField>& field) {
     return field ? field->text : "";
 }
@@ -103,6 +112,7 @@ void MainMenuManager::OpenScreen(e_ScreenNames name) {
     }
     currentScreen = name;
     Log::Info("The menu shows {}", EnumName(name));
+    Switch(keyboard, HasFields(name));
     using enum e_ScreenNames;
     switch (name) {
     case loginPanel: return Switch(this->loginPanel, true);

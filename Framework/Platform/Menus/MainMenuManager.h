@@ -71,6 +71,8 @@ public:
     OPTIONAL_FIELD(Ref<Object>, errorPanel);
     OPTIONAL_FIELD(Ref<Object>, serverRegionHeader);
     OPTIONAL_FIELD(Ref<Object>, serverRegionOptions);
+    /// The on-screen keyboard, shown with the screens that have fields to type into.
+    OPTIONAL_FIELD(Ref<Object>, keyboard);
     /// On the error panel, only when the service could not be reached at the start.
     OPTIONAL_FIELD(Ref<Object>, retryButton);
 

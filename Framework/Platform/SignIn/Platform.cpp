@@ -31,6 +31,7 @@ void Platform::OnCreate() {
         if (!cmsStore) cmsStore = child->Get<CmsStore>();
         if (!networkManager) networkManager = child->Get<NetworkManager>();
         if (!platformFunctions) platformFunctions = child->Get<PlatformFunctions>();
+        if (!evaluation) evaluation = child->Get<EvaluationWorkflow>();
     }
     const PlatformSettings& settings = Settings();
     if (tavikApi && !settings.baseUrl.empty()) tavikApi->baseUrl = settings.baseUrl;

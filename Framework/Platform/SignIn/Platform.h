@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/Platform/Evaluation/EvaluationWorkflow.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
 #include "Framework/Platform/SignIn/UserRole.h"
 #include "Framework/Platform/Web/CmsStore.h"
@@ -52,6 +53,8 @@ public:
     Ref<MainMenuManager> menuManager;
     LocalStorage localStorage;
     Ref<CmsStore> cmsStore;
+    /// Posts the answers of a module's evaluation.
+    Ref<EvaluationWorkflow> evaluation;
 
     /// The stored-token check: true when a token was stored.
     Event<bool> OnAuthenticationComplete;
