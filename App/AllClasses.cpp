@@ -11,6 +11,7 @@
 #include "Framework/Platform/Panels/Classes.h"
 #include "Framework/Platform/Ppe/Classes.h"
 #include "Framework/Platform/Questions/Classes.h"
+#include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Rooms/Classes.h"
 #include "Framework/Platform/Samples/Classes.h"
 #include "Framework/Platform/Web/Classes.h"
@@ -37,6 +38,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterSync(*all);
     RegisterPlatformWeb(*all);
     RegisterPlatformRooms(*all);
+    RegisterPlatformMenus(*all);
     RegisterPlatformWidgets(*all);
     RegisterPlatformEvaluation(*all);
     RegisterPlatformPanels(*all);

@@ -63,6 +63,20 @@ Settings Settings::Read(const std::string& path) {
                 }
                 settings.relays[reader.Region(relay.first)] = address;
             }
+        } else if (key == "baseUrl") {
+            settings.baseUrl = reader.Text(value, "the service's address");
+            if (!settings.baseUrl.starts_with("http://") && !settings.baseUrl.starts_with("https://"))
+                reader.Fail(value, "the service's address starts with http:// or https://");
+        } else if (key == "clientName") {
+            settings.clientName = reader.Text(value, "the client's name");
+        } else if (key == "loginType") {
+            settings.loginType = reader.Text(value, "the sign-in");
+            if (settings.loginType != "Username" && settings.loginType != "Device")
+                reader.Fail(value, Format("unknown sign-in '{}': Username or Device", settings.loginType));
+        } else if (key == "requiresPIN") {
+            const std::string flag = reader.Text(value, "requiresPIN");
+            if (flag != "true" && flag != "false") reader.Fail(value, "requiresPIN is true or false");
+            settings.requiresPIN = flag == "true";
         } else {
             reader.Fail(entry.first, Format("unknown setting '{}'", key));
         }

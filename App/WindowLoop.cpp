@@ -7,6 +7,7 @@
 #include "Engine/Devices/Sound/Speakers.h"
 #include "Engine/Devices/Video/VideoDecoder.h"
 #include "Engine/Interaction/DeveloperKeys.h"
+#include "Framework/Platform/Menus/MainMenuManager.h"
 
 namespace tavik {
 namespace {
@@ -52,6 +53,8 @@ void RunInWindow(World& world, Window& window, bool developerKeys) {
         }
         window.Present();
         keys.EndFrame();
+        const World::Scope scope{world};
+        if (MainMenuManager::QuitRequested()) return;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "App/AllClasses.h"
 #include "App/CommandLine.h"
 #include "App/ConsoleLog.h"
@@ -10,6 +12,20 @@
 #include "Engine/Core/Content/CheckContent.h"
 #include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
+#include "Framework/Platform/SignIn/Platform.h"
+#include "Services/Training/LocalService.h"
+
+namespace tavik {
+namespace {
+
+/// The name of the trainer that the service inside the application signs in on the first start.
+std::string LocalTrainerName() {
+    const char* user = std::getenv("USER");
+    return user && *user ? user : "trainer";
+}
+
+}  // namespace
+}  // namespace tavik
 
 int main(int argc, char** argv) {
     using namespace tavik;
@@ -21,6 +37,7 @@ int main(int argc, char** argv) {
     bool developerKeys = false;
     std::string config;
     std::string relay;
+    std::string service;
 
     CLI::App options{"Tavik Training: practise reactor assembly and cement-plant safety.", "tavik"};
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
@@ -35,24 +52,29 @@ int main(int argc, char** argv) {
                     "The settings file; by default " + Settings::UserFile() + " if there is one")
         ->check(CLI::ExistingFile);
     options.add_option("--relay", relay, "HOST:PORT of the relay, in place of every region's");
+    options.add_option("--service", service,
+                       "http(s)://HOST:PORT of the training service, in place of the one inside tavik");
 
     return RunProgram(options, argc, argv, [&] {
+        const std::vector<std::string> folders = ContentFolders(content);
         if (checkContent) {
-            const auto faults =
-                CheckContent({.classes = AllClasses(), .contentFolders = ContentFolders(content)});
+            const auto faults = CheckContent({.classes = AllClasses(), .contentFolders = folders});
             for (const std::string& fault : faults) std::cout << fault << '\n';
             return faults.empty() ? 0 : 1;
         }
-        if (module.empty()) throw std::runtime_error{"there is no menu yet: open a module with --module ID"};
         const Settings settings = Settings::Load(config);
         if (!relay.empty()) ParseHostPort(relay);
+        if (service.empty()) service = settings.baseUrl;
+        if (!service.empty() && !service.starts_with("http://") && !service.starts_with("https://"))
+            throw std::invalid_argument{"--service: an address starts with http:// or https://"};
 
         // The relay that this program serves, if it is the first on this machine; it outlives the world.
         LocalRelay localRelay;
         const auto window = Window::Open("Tavik Training", {1280, 720});
-        World world{
-            {.classes = AllClasses(), .contentFolders = ContentFolders(content), .log = ConsoleLog("tavik")}};
+        World world{{.classes = AllClasses(), .contentFolders = folders, .log = ConsoleLog("tavik")}};
         Preferences::UseFolder(world, dataDir);
+        // Without a service of the classroom's, the one inside this program serves, on loopback.
+        std::optional<LocalService> localService;
         {
             const World::Scope scope{world};
             NetworkManager::Settings() = {.regions = settings.relays,
@@ -62,8 +84,25 @@ int main(int argc, char** argv) {
                                           .connectLocal = [&localRelay](const std::string& address) {
                                               return localRelay.Connect(address);
                                           }};
+            if (module.empty() && service.empty()) {
+                PreferenceStore& preferences = Preferences::Current();
+                localService.emplace(preferences.Folder() + "/training.db", folders.front());
+                service = localService->BaseUrl();
+                if (auto token = localService->FirstStart(preferences.DeviceId(), LocalTrainerName())) {
+                    preferences.Set("token", std::move(*token));
+                }
+            }
+            Platform::Settings() = {
+                .baseUrl = service,
+                .clientName = settings.clientName,
+                .loginType = settings.loginType == "Device" ? e_LoginType::Device : e_LoginType::Username,
+                .requiresPIN = settings.requiresPIN};
         }
-        OpenModule(world, module);
+        if (module.empty()) {
+            world.LoadScene("Menu");
+        } else {
+            OpenModule(world, module);
+        }
         RunInWindow(world, *window, developerKeys);
         return 0;
     });

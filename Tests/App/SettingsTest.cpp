@@ -23,6 +23,16 @@ TEST(Settings, ReadsTheExampleFileAndFallsBackToDefaults) {
     const Settings empty = Settings::Read(Write(folder, "# nothing set\n"));
     EXPECT_TRUE(empty.relays.empty());
     EXPECT_EQ(empty.region, "in");
+    EXPECT_EQ(empty.baseUrl, "") << "the service inside the application";
+    EXPECT_EQ(empty.loginType, "Username");
+    EXPECT_FALSE(empty.requiresPIN);
+    const Settings signIn = Settings::Read(
+        Write(folder,
+              "baseUrl: https://10.0.0.3:8443\nloginType: Device\nrequiresPIN: true\nclientName: Kalmor\n"));
+    EXPECT_EQ(signIn.baseUrl, "https://10.0.0.3:8443");
+    EXPECT_EQ(signIn.loginType, "Device");
+    EXPECT_TRUE(signIn.requiresPIN);
+    EXPECT_EQ(signIn.clientName, "Kalmor");
     EXPECT_EQ(Settings::Read(Write(folder, "region: eu\nrelays: {eu: 10.0.0.2:5056}\n")).relays.at("eu"),
               "10.0.0.2:5056");
 }
@@ -44,6 +54,10 @@ TEST(Settings, SaysWhereAFileIsWrong) {
     EXPECT_THAT(fault("relays: [a, b]\n"), HasSubstr(":1: relays are a map"));
     EXPECT_THAT(fault("region: [\n"), HasSubstr("settings.yaml:"));
     EXPECT_THAT(fault("- a list\n"), HasSubstr("a map of names to values"));
+    EXPECT_THAT(fault("baseUrl: 10.0.0.3:8080\n"),
+                HasSubstr(":1: the service's address starts with http://"));
+    EXPECT_THAT(fault("loginType: Pin\n"), HasSubstr(":1: unknown sign-in 'Pin'"));
+    EXPECT_THAT(fault("requiresPIN: yes\n"), HasSubstr(":1: requiresPIN is true or false"));
     EXPECT_THROW(Settings::Read(folder.Path() + "/none.yaml"), std::runtime_error);
 }
 

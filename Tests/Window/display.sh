@@ -41,3 +41,12 @@ OpenDisplay() {  # OpenDisplay FIRST LAST
     waitFor 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=":$display"
 }
+
+EndsCleanly() {  # EndsCleanly: tavik ($app) is still running, and ends with 0 when it is told to
+    kill -0 "$app" || { echo "tavik ended by itself"; cat "$log"; exit 1; }
+    kill -TERM "$app"
+    wait "$app"
+    local status=$?
+    app=
+    [ "$status" -eq 0 ] || { echo "tavik ended with $status"; cat "$log"; exit 1; }
+}

@@ -1,0 +1,180 @@
+#include <algorithm>
+
+#include "Framework/Runtime/Steps/SimScript.h"
+#include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Platform/MenuWorld.h"
+
+namespace tavik {
+namespace {
+
+/// A relay that never answers: the connection is lost at once, as when nothing listens.
+struct Unreachable : ClientEndpoint {
+    bool told = false;
+    void Send(std::span<const uint8_t>, Channel) override {}
+    bool Poll(NetEvent& event) override {
+        if (std::exchange(told, true)) return false;
+        event = {.type = NetEvent::Type::Disconnected, .reason = "no answer"};
+        return true;
+    }
+    void Close() override {}
+};
+
+/// A trainer and trainees, each with the menu in a world of their own, over a simulated relay.
+struct Classroom {
+    ClassroomService service;
+    SimulatedRelay relay{{.lag = 30ms, .loss = 0.0, .seed = 5}};
+    std::vector<std::unique_ptr<MenuWorld>> members;
+
+    /// Signed in, on the Multiplayer tab.
+    MenuWorld& SignIn(const std::string& user, const std::string& password) {
+        MenuWorld& member = *members.emplace_back(std::make_unique<MenuWorld>(service.baseUrl));
+        {
+            const World::Scope scope{member};
+            NetworkManager::Settings().connect = relay.Connector();
+        }
+        EXPECT_NO_FATAL_FAILURE(member.RegisterAndSignIn(service, user, password));
+        EXPECT_NE(member.ThePlatform().userRole.Get(), e_UserRole::None) << user;
+        member.Press("Multi");
+        Run(400ms);
+        return member;
+    }
+    void Step() {
+        for (const auto& member : members) member->Frame(TestWorld::kFrame);
+        relay.Advance(TestWorld::kFrame);
+    }
+    bool RunUntil(const std::function<bool()>& condition, Seconds limit = 20s) {
+        for (Seconds waited{0}; !condition(); waited += TestWorld::kFrame) {
+            if (waited > limit) return false;
+            Step();
+        }
+        return true;
+    }
+    void Run(Seconds duration) {
+        RunUntil([] { return false; }, duration);
+    }
+
+    /// The trainer chooses the first training and opens the room; returns its code.
+    std::string OpenRoom(MenuWorld& trainer) {
+        EXPECT_EQ(trainer.Screen(), e_ScreenNames::simList);
+        trainer.Choose(0);
+        EXPECT_EQ(trainer.Screen(), e_ScreenNames::startSession);
+        const std::string code = trainer.At<Text>("StartCode")->text;
+        EXPECT_EQ(code.size(), 6u);
+        trainer.Press("StartStart");
+        return code;
+    }
+    bool Join(MenuWorld& trainee, const std::string& code) {
+        trainee.Type("JoinCode", code);
+        trainee.Press("JoinJoin");
+        return trainee.Screen() == e_ScreenNames::cancelJoin;
+    }
+};
+
+size_t Lines(const TestWorld& world, std::string_view text) {
+    return std::ranges::count_if(world.log,
+                                 [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+TEST(MenuRoom, TheTrainerOpensARoomThatTheTraineeJoinsByItsCode) {
+    Classroom room;
+    MenuWorld& trainer = room.SignIn("asha", kTrainerPassword);
+    MenuWorld& trainee = room.SignIn("ravi", kTraineePassword);
+    EXPECT_EQ(trainee.Screen(), e_ScreenNames::joinSession);
+
+    const std::string code = room.OpenRoom(trainer);
+    ASSERT_TRUE(room.RunUntil([&] { return trainer.SceneName() == "PCWorkshop"; }));
+    ASSERT_TRUE(room.Join(trainee, code));
+    ASSERT_TRUE(room.RunUntil([&] { return trainee.SceneName() == "PCWorkshop"; }));
+    room.Run(1s);
+    EXPECT_TRUE(trainer.ThePlatform().IsSharedRoom());
+    EXPECT_TRUE(trainee.ThePlatform().IsSharedRoom());
+    EXPECT_EQ(trainer.FindAll<SimScript>(Search::All).size(), 1u);
+    EXPECT_EQ(trainee.FindAll<SimScript>(Search::All).size(), 1u) << "the trainer's copy, over the network";
+    EXPECT_EQ(trainee.Menu().selectedModuleIndex(), 0) << "the room's module index";
+
+    // Another training in another scene: the whole room goes there, and it is started once.
+    {
+        const World::Scope scope{trainer};
+        trainer.Menu().selectedModule = 1;
+        trainer.Menu().ChangeSim(1);
+    }
+    ASSERT_TRUE(room.RunUntil(
+        [&] { return trainer.SceneName() == "Narrator" && trainee.SceneName() == "Narrator"; }));
+    room.Run(1s);
+    // The narrator sample has no network views, so its root stays on the trainer's side.
+    EXPECT_EQ(trainer.FindAll<SimScript>(Search::All).size(), 1u);
+    EXPECT_THAT(trainee.FindAll<SimScript>(Search::All), IsEmpty()) << "the last training's root is gone";
+    EXPECT_EQ(trainee.Menu().selectedModuleIndex(), 1);
+
+    // The trainer leaves: everyone is back in the menu, on the Multiplayer tab.
+    {
+        const World::Scope scope{trainer};
+        PlatformLink::Get()->BackToMainMenu();
+    }
+    ASSERT_TRUE(
+        room.RunUntil([&] { return trainer.SceneName() == "Menu" && trainee.SceneName() == "Menu"; }));
+    room.Run(1s);
+    EXPECT_EQ(trainer.Screen(), e_ScreenNames::simList);
+    EXPECT_EQ(trainee.Screen(), e_ScreenNames::joinSession);
+}
+
+TEST(MenuRoom, AFailedOrCancelledJoinLeavesNoListenerBehind) {
+    Classroom room;
+    MenuWorld& trainer = room.SignIn("asha", kTrainerPassword);
+    MenuWorld& trainee = room.SignIn("ravi", kTraineePassword);
+    const std::string code = room.OpenRoom(trainer);
+    ASSERT_TRUE(room.RunUntil([&] { return trainer.SceneName() == "PCWorkshop"; }));
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(room.Join(trainee, "ZZZZZZ"));
+        ASSERT_TRUE(room.RunUntil([&] { return trainee.ErrorShown(); }));
+        EXPECT_THAT(trainee.Error(), HasSubstr("no room has the code ZZZZZZ"));
+        ASSERT_TRUE(room.RunUntil([&] { return trainee.Screen() == e_ScreenNames::joinSession; }));
+        trainee.Press("ErrorClose");
+        EXPECT_EQ(Lines(trainee, "Join Room Failed"), static_cast<size_t>(attempt)) << "attempt " << attempt;
+    }
+    // Given up before the lobby is reached.
+    ASSERT_TRUE(room.Join(trainee, code));
+    trainee.Press("JoiningCancel");
+    ASSERT_TRUE(room.RunUntil([&] { return trainee.Screen() == e_ScreenNames::joinSession; }));
+    room.Run(500ms);
+
+    const size_t lobbiesBefore = Lines(trainee, "OnLobby Joined");
+    ASSERT_TRUE(room.Join(trainee, code));
+    ASSERT_TRUE(room.RunUntil([&] { return trainee.SceneName() == "PCWorkshop"; }));
+    EXPECT_EQ(Lines(trainee, "OnLobby Joined"), lobbiesBefore + 1) << "each handler ran once";
+    EXPECT_EQ(Lines(trainee, "On Room Joined"), 1u);
+}
+
+TEST(MenuRoom, ARoomThatCannotBeCreatedOrReachedShowsWhyAndGoesBack) {
+    Classroom room;
+    MenuWorld& first = room.SignIn("asha", kTrainerPassword);
+    const std::string code = room.OpenRoom(first);
+    ASSERT_TRUE(room.RunUntil([&] { return first.SceneName() == "PCWorkshop"; }));
+
+    room.service.store.AddUser("maya", "trainer", "another password 7", std::nullopt);
+    MenuWorld& second = room.SignIn("maya", "another password 7");
+    second.Choose(0);
+    second.Menu().roomCode = code;  // Taken already.
+    second.Press("StartStart");
+    ASSERT_TRUE(room.RunUntil([&] { return second.ErrorShown(); }));
+    EXPECT_THAT(second.Error(), HasSubstr("is open already"));
+    ASSERT_TRUE(room.RunUntil([&] { return second.Screen() == e_ScreenNames::simList; }));
+    second.Press("ErrorClose");
+
+    {
+        const World::Scope scope{second};
+        NetworkManager::Settings().connect = [](const std::string&) {
+            return std::make_unique<Unreachable>();
+        };
+    }
+    second.Choose(0);
+    second.Press("StartStart");
+    ASSERT_TRUE(room.RunUntil([&] { return second.ErrorShown(); }));
+    EXPECT_THAT(second.Error(), HasSubstr("Disconnected from the room server"));
+    ASSERT_TRUE(room.RunUntil([&] { return second.Screen() == e_ScreenNames::simList; }));
+    EXPECT_EQ(second.SceneName(), "Menu");
+}
+
+}  // namespace
+}  // namespace tavik

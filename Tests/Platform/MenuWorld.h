@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/UI/Selectable.h"
+#include "Framework/Platform/Menus/MainMenuManager.h"
+#include "Tests/Platform/SignInWorld.h"
+
+namespace tavik {
+
+/// The menu scene against the training service, worked by pressing its buttons and filling its fields.
+struct MenuWorld : TestWorld {
+    explicit MenuWorld(const std::string& baseUrl, const std::string& dataFolder = "") {
+        if (!dataFolder.empty()) Preferences::UseFolder(*this, dataFolder);
+        Platform::Settings() = {.baseUrl = baseUrl};
+        Open("Menu");
+    }
+
+    // Several of these may exist side by side: each reaches into its own world.
+    MainMenuManager& Menu() {
+        const Scope scope{*this};
+        return *MainMenuManager::Instance();
+    }
+    Platform& ThePlatform() {
+        const Scope scope{*this};
+        return *Platform::Instance();
+    }
+    e_ScreenNames Screen() { return Menu().currentScreen; }
+
+    void Type(std::string_view field, const std::string& text) {
+        const Scope scope{*this};
+        At<InputField>(field)->SetText(text);
+    }
+    void Press(std::string_view button) {
+        ASSERT_TRUE(At(button)->IsActive()) << button << " is not shown";
+        const Scope scope{*this};
+        At<Button>(button)->Click();
+    }
+    /// Presses the list's entry of the training `index`.
+    void Choose(int index) {
+        const Scope scope{*this};
+        const Object& list = *At("SimsList");
+        list.Children()[index / 2]->Children()[index % 2]->Get<Button>()->Click();
+    }
+    bool AwaitScreen(e_ScreenNames screen) {
+        const Scope scope{*this};
+        return RunUntilAnswered(*this, [&] { return Screen() == screen; });
+    }
+    /// A new device, registered with a code, then a password sign-in: the list of trainings follows.
+    void RegisterAndSignIn(ClassroomService& classroom, const std::string& user,
+                           const std::string& password) {
+        ASSERT_TRUE(AwaitScreen(e_ScreenNames::device_OTP));
+        Type("RegisterCode", classroom.Code(user));
+        Press("RegisterRegister");
+        ASSERT_TRUE(AwaitScreen(e_ScreenNames::loginPanel));
+        Type("LoginUserName", user);
+        Type("LoginPassword", password);
+        Press("LoginSignIn");
+        ASSERT_TRUE(AwaitScreen(e_ScreenNames::simList));
+    }
+    bool ErrorShown() const { return At("errorPanel")->IsActive(); }
+    std::string Error() const { return At<Text>("ErrorMessage")->text; }
+};
+
+}  // namespace tavik

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# On a virtual display of its own, tavik opens on the menu, signed in on the first start by the training
+# service inside it, and a person's mouse starts the first training from the list.
+set -u
+tavik=$1
+source "$(dirname "$0")/display.sh"
+OpenDisplay 271 330
+data=$(mktemp -d)
+trap 'cleanup; rm -rf "$data"' EXIT
+
+"$tavik" --data-dir "$data" >"$log" 2>&1 &
+app=$!
+waitFor 60 xdotool search --name "Tavik Training" || { echo "no window appeared"; cat "$log"; exit 1; }
+window=$(xdotool search --name "Tavik Training" | head -1)
+waitFor 60 grep -q "The menu shows simList" "$log" || { echo "the list of trainings did not open"; cat "$log"; exit 1; }
+sleep 3
+
+# The eyes are 1.7 m above the floor looking straight ahead, with 70 degrees from top to bottom of the
+# 1280 x 720 window: the first training's card, at (-0.25, 1.62, 1.4), is at about (547, 390). The hand
+# turns its ray onto the panel, and the button is held down for a moment, as a person clicks.
+xdotool mousemove --window "$window" 540 385
+sleep 1
+xdotool mousemove --window "$window" 547 392
+sleep 4
+xdotool mousedown 1
+sleep 1
+xdotool mouseup 1
+
+waitFor 90 grep -q "value for do resetMotherBoard" "$log" || { echo "the training did not start"; cat "$log"; exit 1; }
+EndsCleanly
