@@ -8,9 +8,10 @@ namespace tavik {
 
 /// The menu scene against the training service, worked by pressing its buttons and filling its fields.
 struct MenuWorld : TestWorld {
-    explicit MenuWorld(const std::string& baseUrl, const std::string& dataFolder = "") {
+    explicit MenuWorld(const std::string& baseUrl, const std::string& dataFolder = "",
+                       std::optional<e_LoginType> loginType = {}) {
         if (!dataFolder.empty()) Preferences::UseFolder(*this, dataFolder);
-        Platform::Settings() = {.baseUrl = baseUrl};
+        Platform::Settings() = {.baseUrl = baseUrl, .loginType = loginType};
         Open("Menu");
     }
 

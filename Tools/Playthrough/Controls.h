@@ -18,6 +18,8 @@ public:
     /// Presses or lets go of a control named as input actions name them: "RightHand/Trigger". Returns
     /// false for a name that it does not know.
     bool Set(std::string_view control, bool pressed);
+    /// Takes the headset off, or puts it on again.
+    void Wear(bool on) { input_.head.connected = on; }
     /// Lets go of everything, and stands as a person does when a module opens.
     void Rest();
 

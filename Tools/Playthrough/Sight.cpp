@@ -1,5 +1,7 @@
 #include "Tools/Playthrough/Sight.h"
 
+#include <algorithm>
+
 #include "Engine/UI/InputField.h"
 
 #include "Engine/Audio/AudioSource.h"
@@ -10,6 +12,7 @@
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Physics.h"
 #include "Framework/Platform/Widgets/Keyboard.h"
+#include "Framework/Runtime/Player/CanvasPointing.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 
 namespace tavik {
@@ -62,7 +65,17 @@ Vec3 Sight::Fingertip(Hand hand) const {
 }
 
 Ref<Object> Sight::ById(const std::string& id) const {
-    return world_.FindId(id);
+    if (const Ref<Object> found = world_.FindId(id)) return found;
+    // What code made at run time, such as the entries of a list, has no id: a number names the child in
+    // that place, as `IdOf` does.
+    const size_t slash = id.rfind('/');
+    if (slash == id.npos) return {};
+    const std::string_view last = std::string_view{id}.substr(slash + 1);
+    if (last.empty() || !std::ranges::all_of(last, [](char c) { return c >= '0' && c <= '9'; })) return {};
+    const Ref<Object> parent = ById(id.substr(0, slash));
+    const size_t index = std::stoul(std::string{last});
+    if (!parent || index >= parent->Children().size()) return {};
+    return parent->Children()[index];
 }
 
 std::optional<std::string> Sight::IdOf(const Object& object) const {
@@ -106,11 +119,25 @@ std::optional<std::string> Sight::KeyFor(const std::string& character) const {
     return std::nullopt;
 }
 
-std::optional<std::string> Sight::ShiftKey() const {
-    for (const Ref<KeyboardKey>& key : ShownKeys(world_)) {
-        if (key->kind == KeyboardKey::Kind::CapsLock) return IdOf(key->GetObject());
+namespace {
+
+std::optional<Ref<KeyboardKey>> ShownKey(const World& world, KeyboardKey::Kind kind) {
+    for (const Ref<KeyboardKey>& key : ShownKeys(world)) {
+        if (key->kind == kind) return key;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Sight::ShiftKey() const {
+    const auto key = ShownKey(world_, KeyboardKey::Kind::CapsLock);
+    return key ? IdOf((*key)->GetObject()) : std::nullopt;
+}
+
+std::optional<std::string> Sight::BackspaceKey() const {
+    const auto key = ShownKey(world_, KeyboardKey::Kind::Backspace);
+    return key ? IdOf((*key)->GetObject()) : std::nullopt;
 }
 
 std::optional<std::string> Sight::FieldText(const std::string& id) const {
@@ -280,9 +307,17 @@ bool Sight::PointsAt(const Pointer& pointer, const std::string& id) const {
     const Ref<Object> target = ById(id);
     const Ref<TrackedRig> rig = FindRig();
     const auto pointers = rig->HandObject(pointer.hand)->GetAllInChildren<ObjectPointer>();
+    const Ref<CanvasPointing> panels = rig->GetObject().GetInChildren<CanvasPointing>();
     for (const Ref<ObjectPointer>& candidate : pointers) {
         const auto& hit = candidate->Hit();
-        if (candidate->IsActivated() && hit && hit->object && hit->object->IsWithin(*target)) return true;
+        if (!candidate->IsActivated() || !hit || !hit->object) continue;
+        if (hit->object->IsWithin(*target)) return true;
+        // On a panel the ray ends on the panel as a whole; what it points at is the graphic under it.
+        const UIPointer* onPanel = panels ? panels->PointerOf(*candidate) : nullptr;
+        if (onPanel && onPanel->Hit() && onPanel->Hit()->graphic &&
+            onPanel->Hit()->graphic->GetObject().IsWithin(*target)) {
+            return true;
+        }
     }
     return false;
 }

@@ -105,6 +105,8 @@ public:
     std::optional<std::string> KeyFor(const std::string& character) const;
     /// A shown key that switches between small and capital letters.
     std::optional<std::string> ShiftKey() const;
+    /// A shown key that takes back the last character.
+    std::optional<std::string> BackspaceKey() const;
     /// The text of the input field on that object or below it, as a person would read it off the screen;
     /// nothing when it has none.
     std::optional<std::string> FieldText(const std::string& id) const;

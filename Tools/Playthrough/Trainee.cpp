@@ -153,6 +153,13 @@ void Trainee::Play() {
     }
 }
 
+void Trainee::Do(const Action& action) {
+    action_ = &action;
+    if (beforeAction_) beforeAction_(action.Describe());
+    Perform(action);
+    action_ = nullptr;
+}
+
 void Trainee::Perform(const Action& action) {
     switch (action.kind) {
     case Kind::Grab: return Grab(action.target, action.hand);
@@ -473,7 +480,9 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     const Quat pointing = LookRotation(forward);
     controls_.Grip(hand, 0);
     controls_.Trigger(hand, 0);
-    MoveHand(hand, centre - forward * (depth + 0.12f), pointing);
+    // The hand comes from far enough out that the fingertip before it clears the other buttons too.
+    const float finger = glm::length(sight_.Fingertip(hand));
+    MoveHand(hand, centre - forward * (depth + 0.12f + finger), pointing);
     // The finger is straight by now, so its tip is where it will press with.
     Wait(0.2s);
     const Vec3 tip = pointing * sight_.Fingertip(hand);
@@ -530,12 +539,22 @@ void Trainee::Type(const Action& action) {
     }
     // Hands down by the sides first, clear of the keys that come up, as a person would hold them; then
     // the ray's click gives the field the focus, and each character is one key, pressed by a fingertip.
-    for (const Hand hand : {Hand::Left, Hand::Right}) {
+    const auto down = [&](Hand hand) {
         const Pose rest = RestPose(hand);
-        MoveHand(hand,
-                 rest.position + rest.rotation * Vec3{hand == Hand::Left ? -0.1f : 0.1f, -0.25f, -0.25f});
-    }
+        return rest.position + rest.rotation * Vec3{hand == Hand::Left ? -0.1f : 0.1f, -0.25f, -0.25f};
+    };
+    for (const Hand hand : {Hand::Left, Hand::Right}) MoveHand(hand, down(hand));
+    const Vec3 stood = sight_.Head().position;
     Point(action.target, std::nullopt, true);
+    std::optional<std::string> lastKey;
+    // What the field holds already, as after a mistyped attempt, is taken back first.
+    for (size_t left = DecodeUtf8(sight_.FieldText(action.target).value_or("")).size(); left > 0; --left) {
+        const std::optional<std::string> backspace = sight_.BackspaceKey();
+        if (!backspace)
+            Fail(Format("{} holds text, and the keyboard has no key to take it back", action.target));
+        Press(*backspace, std::nullopt);
+        lastKey = backspace;
+    }
     for (const char32_t c : DecodeUtf8(action.text)) {
         const std::string character = EncodeUtf8(std::u32string(1, c));
         std::optional<std::string> key = sight_.KeyFor(character);
@@ -545,6 +564,28 @@ void Trainee::Type(const Action& action) {
         }
         if (!key) Fail(Format("the keyboard has no key for '{}'", character));
         Press(*key, std::nullopt);
+        lastKey = key;
+    }
+    // Off the keys the way the finger came and straight up, back to where it stood if it came nearer to
+    // reach them, and only then across and down to the side: no finger brushes another key on the way.
+    if (lastKey) {
+        const Sight::Thing key = *sight_.Find(*lastKey);
+        const Vec3 off = -(key.pose.rotation * kForward) * 0.3f;
+        std::vector<Hand> typing;
+        for (const Hand hand : {Hand::Left, Hand::Right}) {
+            // Only the hand that pressed; the other is down already.
+            if (glm::distance(sight_.HandPose(hand).position, key.bounds.Center()) > 0.3f) continue;
+            typing.push_back(hand);
+            MoveHand(hand, sight_.HandPose(hand).position + off);
+            MoveHand(hand, sight_.HandPose(hand).position + Vec3{0, 0.3f, 0});
+        }
+        if (glm::length(Flat(sight_.Head().position - stood)) > 0.05f) Slide(Flat(stood));
+        LookAt(sight_.Find(action.target)->bounds.Center());
+        for (const Hand hand : typing) {
+            const Vec3 below = down(hand);
+            MoveHand(hand, {below.x, sight_.HandPose(hand).position.y, below.z});
+            MoveHand(hand, below);
+        }
     }
     // What was typed is read back off the field, as a person checks it; a password's dots are checked by
     // their count.

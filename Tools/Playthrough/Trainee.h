@@ -47,6 +47,10 @@ public:
     /// Plays until the module has reached its end. Throws `Stuck`.
     void Play();
 
+    /// Carries out one action now, outside any step: for a scene without steps, such as the menu. Throws
+    /// `Stuck`.
+    void Do(const Action& action);
+
     /// The walkthrough's sub-steps that it has carried out, as "Step/0".
     const std::set<std::string>& Done() const { return done_; }
 

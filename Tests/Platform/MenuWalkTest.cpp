@@ -1,0 +1,179 @@
+#include <filesystem>
+
+#include "Services/Relay/SimulatedRelay.h"
+#include "Tests/Platform/MenuWorld.h"
+#include "Tools/Playthrough/Trainee.h"
+
+namespace tavik {
+namespace {
+
+using Kind = Action::Kind;
+
+/// A trainer whose password the menu's keyboard can type: it has letters, digits, the space and the dash.
+constexpr auto kTypedPassword = "brass lantern-77";
+
+void AddTypingTrainer(ClassroomService& classroom) {
+    classroom.store.AddUser("mira", "trainer", kTypedPassword, std::nullopt);
+}
+
+Action Typing(const std::string& field, const std::string& text) {
+    return {.kind = Kind::Type, .target = field, .text = text};
+}
+Action Click(const std::string& target) {
+    return {.kind = Kind::Select, .target = target};
+}
+
+/// The automatic trainee in the menu: it sees the world read-only and acts only through its headset and
+/// controllers, with fingertips on the keyboard's keys and the ray on buttons. The test only watches for
+/// the screen that it waits for, as a person would.
+struct Walker {
+    MenuWorld& world;
+    Sight sight{world};
+    Controls controls{world.Get<XrInput>()};
+    Walkthrough none;
+    Trainee trainee;
+
+    /// `frame` runs one frame of everything that the trainee's world depends on.
+    Walker(MenuWorld& menu, std::function<void()> frame)
+        : world{menu}, trainee{sight, controls, none, {.frame = TestWorld::kFrame}, std::move(frame)} {
+        controls.Rest();
+    }
+    explicit Walker(MenuWorld& menu) : Walker{menu, [&menu] { menu.Frame(TestWorld::kFrame); }} {}
+
+    void Do(std::initializer_list<Action> actions) {
+        for (const Action& action : actions) trainee.Do(action);
+    }
+    /// Types into the fields, then clicks the button.
+    void Fill(std::initializer_list<std::pair<std::string, std::string>> fields, const std::string& button) {
+        for (const auto& [field, text] : fields) trainee.Do(Typing(field, text));
+        trainee.Do(Click(button));
+    }
+    /// What the screen shows in that text, as the trainee reads it off.
+    std::string Read(std::string_view id) const { return world.At<Text>(id)->text; }
+};
+
+TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut) {
+    ClassroomService classroom;
+    AddTypingTrainer(classroom);
+    const std::string data = classroom.files.Path() + "/device";
+    std::filesystem::create_directories(data);
+    {
+        MenuWorld world{classroom.baseUrl, data};
+        Walker mira{world};
+        ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
+        mira.Fill({{"RegisterCode", "WRONG1"}}, "RegisterRegister");
+        ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
+        EXPECT_EQ(mira.Read("ErrorMessage"), "error registering the device");
+        mira.Do({Click("ErrorClose")});
+
+        mira.Fill({{"RegisterCode", classroom.Code("mira")}}, "RegisterRegister");
+        ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginPanel));
+        mira.Fill({{"LoginUserName", "mira"}, {"LoginPassword", kTypedPassword}}, "LoginSignIn");
+        ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
+        EXPECT_EQ(mira.Read("UserName"), "mira");
+
+        // The first training of the list, alone.
+        mira.Do({Click("SimsList/0/0")});
+        ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
+        world.Run(1s);
+        EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
+    }
+
+    // The application closes in the training; the second start signs in with the stored token, and
+    // signing out forgets it.
+    MenuWorld again{classroom.baseUrl, data};
+    Walker mira{again};
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::simList)) << "no typing on the second start";
+    EXPECT_EQ(mira.Read("UserName"), "mira");
+    mira.Do({Click("Profile")});
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::profile));
+    mira.Do({Click("ProfileLogout")});
+    ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::loginPanel));
+    EXPECT_EQ(again.ThePlatform().localStorage.GetStoredData("token"), std::nullopt);
+}
+
+TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
+    ClassroomService classroom;
+    MenuWorld world{classroom.baseUrl, "", e_LoginType::Device};
+    Walker ravi{world};
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
+    ravi.Fill({{"RegisterCode", classroom.Code("ravi")}}, "RegisterRegister");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginDevicePanel));
+    ravi.Fill({{"DeviceLoginUserName", "ravi"}}, "DeviceLoginNext");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::applicationPIN)) << "the device is known to ravi";
+    ravi.Fill({{"PinPin", "0000"}}, "PinSubmit");
+    ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
+    EXPECT_EQ(world.Screen(), e_ScreenNames::applicationPIN);
+    ravi.Do({Click("ErrorClose")});
+    ravi.Fill({{"PinPin", kTraineePin}}, "PinSubmit");
+    ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
+    EXPECT_EQ(ravi.Read("UserName"), "ravi");
+}
+
+TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesTheRoomBack) {
+    ClassroomService classroom;
+    AddTypingTrainer(classroom);
+    SimulatedRelay relay{{.lag = 30ms, .loss = 0.0, .seed = 5}};
+    std::vector<std::unique_ptr<MenuWorld>> worlds;
+    std::vector<std::unique_ptr<Walker>> walkers;
+    const auto frame = [&] {
+        for (const auto& world : worlds) world->Frame(TestWorld::kFrame);
+        relay.Advance(TestWorld::kFrame);
+    };
+    const auto runUntil = [&](const std::function<bool()>& condition) {
+        for (Seconds waited{0}; !condition(); waited += TestWorld::kFrame) {
+            if (waited > 20s) return false;
+            frame();
+        }
+        return true;
+    };
+    // Each signs in on a device of their own and goes to the Multiplayer tab.
+    for (const auto& [user, password] :
+         {std::pair{"mira", kTypedPassword}, std::pair{"ravi", kTraineePassword}}) {
+        MenuWorld& world = *worlds.emplace_back(std::make_unique<MenuWorld>(classroom.baseUrl));
+        {
+            const World::Scope scope{world};
+            NetworkManager::Settings().connect = relay.Connector();
+        }
+        Walker& walker = *walkers.emplace_back(std::make_unique<Walker>(world, frame));
+        ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP)) << user;
+        walker.Fill({{"RegisterCode", classroom.Code(user)}}, "RegisterRegister");
+        ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginPanel)) << user;
+        walker.Fill({{"LoginUserName", user}, {"LoginPassword", password}}, "LoginSignIn");
+        ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList)) << user;
+        walker.Do({Click("Multi")});
+    }
+    MenuWorld &trainerWorld = *worlds[0], &traineeWorld = *worlds[1];
+    Walker &mira = *walkers[0], &ravi = *walkers[1];
+    ASSERT_TRUE(runUntil([&] {
+        return trainerWorld.Screen() == e_ScreenNames::simList &&
+               traineeWorld.Screen() == e_ScreenNames::joinSession;
+    }));
+
+    mira.Do({Click("SimsList/0/0")});
+    ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
+    const std::string code = mira.Read("StartCode");
+    ASSERT_EQ(code.size(), 6u);
+    mira.Do({Click("StartStart")});
+    ASSERT_TRUE(runUntil([&] { return trainerWorld.SceneName() == "PCWorkshop"; }));
+
+    ravi.Fill({{"JoinCode", code}}, "JoinJoin");
+    ASSERT_TRUE(runUntil([&] { return traineeWorld.SceneName() == "PCWorkshop"; }));
+    for (int i = 0; i < 50; ++i) frame();
+    EXPECT_TRUE(trainerWorld.ThePlatform().IsSharedRoom());
+    EXPECT_TRUE(traineeWorld.ThePlatform().IsSharedRoom());
+    EXPECT_EQ(traineeWorld.Menu().selectedModuleIndex(), 0) << "the room's training";
+
+    // The trainer takes the headset off: the whole room is back in the menu, on the Multiplayer tab.
+    mira.controls.Wear(false);
+    ASSERT_TRUE(
+        runUntil([&] { return trainerWorld.SceneName() == "Menu" && traineeWorld.SceneName() == "Menu"; }));
+    mira.controls.Wear(true);
+    ASSERT_TRUE(runUntil([&] {
+        return trainerWorld.Screen() == e_ScreenNames::simList &&
+               traineeWorld.Screen() == e_ScreenNames::joinSession;
+    }));
+}
+
+}  // namespace
+}  // namespace tavik
