@@ -473,6 +473,9 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     const Sight::Thing button = *sight_.Find(id);
     const Vec3 forward = button.pose.rotation * kForward;
     const Vec3 centre = button.bounds.Center();
+    // To step or lean nearer, the hand first comes away from the buttons, so that it is not dragged over
+    // them.
+    if (!InReach(hand, centre)) MoveHand(hand, sight_.HandPose(hand).position - forward * 0.25f);
     Reach(hand, centre, id);
     // A button is pressed from its front, which faces the trainee: the fingertip goes in against its
     // forward axis, a little past its middle, and comes back out.
