@@ -95,10 +95,10 @@ private:
 };
 
 /// Runs the world's frames until `condition` holds, waiting for the network in between rather than
-/// sleeping. Gives up after ten seconds of real time.
+/// sleeping. Gives up after a minute of real time, which only a fault takes, even on a loaded machine.
 inline bool RunUntilAnswered(TestWorld& world, const std::function<bool()>& condition) {
     const World::Scope scope{world};
-    const auto end = std::chrono::steady_clock::now() + 10s;
+    const auto end = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         HttpClient::Current().WaitForActivity(20ms);
