@@ -11,6 +11,7 @@
 #include "Framework/Runtime/Sync/SnapZoneSync.h"
 #include "Services/Relay/SimulatedRelay.h"
 #include "Tests/Framework/Feedback/Panel.h"
+#include "Tests/Framework/SyncBench.h"
 #include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/Trainee.h"
@@ -20,58 +21,8 @@ namespace {
 
 using ::testing::SizeIs;
 
-// A rig whose hands have network views, as the player rig's do; a piece with everything that mirrors it,
-// its zone, a wheel, and a pointer aimed at a target two metres ahead.
-constexpr auto kBench = R"(
-- id: Rig
-  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
-  children:
-    - {id: Head}
-    - {id: LeftHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
-       Interactor: {hand: Left}, NetworkView: ~}
-    - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
-       Interactor: {hand: Right}, NetworkView: ~}
-- id: Piece
-  at: [0.4, 1, 0.5]
-  BoxCollider: {size: [0.05, 0.05, 0.05]}
-  Rigidbody: {isKinematic: true}
-  Interactable:
-    FirstTouched: [Piece.NetOwnershipTransfer.OnTouch]
-    LastUntouched: [Piece.NetOwnershipTransfer.OnUntouch]
-    Grabbed: [Piece.NetOwnershipTransfer.OnGrab]
-  InteractableEventSync: {ownershipTransfer: Piece, _baseInteractableRef: Piece}
-  NetOwnershipTransfer: ~
-  NetRigidbodyView: ~
-  NetPoseView: ~
-  NetworkView: ~
-  BaseInteractable: ~
-- id: Zone
-  at: [0, 1, 0.5]
-  BoxCollider: {isTrigger: true, size: [0.1, 0.1, 0.1]}
-  SnapZone: {accepts: [Piece], Snapped: [Zone.OnSnapped], Unsnapped: [Zone.OnUnsnapped],
-             Entered: [Zone.OnEntered], Exited: [Zone.OnExited]}
-  SnapZoneSync: ~
-  NetworkView: ~
-- id: Wheel
-  at: [-0.6, 1, 0.5]
-  BoxCollider: {size: [0.3, 0.3, 0.05]}
-  Interactable: ~
-  RotaryDrive: {axis: [0, 0, 1], limits: [0, 360], stepRange: [0, 4]}
-  AngularDriveFacadeSync: {isValueChangedActive: false}
-  NetworkView: ~
-- id: Pointer
-  at: [0, 1.5, -1]
-  ObjectPointer: {activated: true}
-  PointerEventSync: ~
-  NetworkView: ~
-- id: Target
-  at: [0, 1.5, 1]
-  NetworkView: ~
-  children: [{id: Face, BoxCollider: {size: [0.5, 0.5, 0.1]}}]
-)";
-
 struct Bench : TestWorld, Trainee {
-    Bench() : Trainee{static_cast<TestWorld&>(*this)} { Open(kBench); }
+    Bench() : Trainee{static_cast<TestWorld&>(*this)} { Open(kSyncBench); }
 
     /// The view id of an object's own network view.
     int ViewOf(const std::string& id) const { return static_cast<int>(At<NetworkView>(id)->ViewId()); }
@@ -100,7 +51,7 @@ struct BenchRoom : Users {
                        SimulatedNetwork::Settings network = {.lag = 40ms, .loss = 0.05, .seed = 3})
         : relay{network} {
         advanceNetwork = [this](Seconds step) { relay.Advance(step); };
-        for (const char* name : names) Enter(Arrive(name, kBench, shared));
+        for (const char* name : names) Enter(Arrive(name, kSyncBench, shared));
     }
     ~BenchRoom() {
         while (!all.empty()) {

@@ -12,6 +12,7 @@
 #include "Engine/Devices/Sound/Speakers.h"
 #include "Engine/Rooms/Voice/VoiceView.h"
 #include "Framework/Runtime/Sync/InteractableEventSync.h"
+#include "Tests/Framework/SyncBench.h"
 #include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/Sound.h"
@@ -178,34 +179,11 @@ TEST(RelayProcess, SharesARoomOverUdp) {
     EXPECT_THAT(room.relay.Output(), HasSubstr("room AB12CD opened"));
 }
 
-// A rig with hands that have network views, as the player rig's do, and a piece that mirrors its grab.
-constexpr auto kGrabBench = R"(
-- id: Rig
-  TrackedRig: {head: Head, leftHand: LeftHand, rightHand: RightHand}
-  children:
-    - {id: Head}
-    - {id: LeftHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
-       Interactor: {hand: Left}, NetworkView: ~}
-    - {id: RightHand, SphereCollider: {isTrigger: true, radius: 0.04}, Rigidbody: {isKinematic: true},
-       Interactor: {hand: Right}, NetworkView: ~}
-- id: Piece
-  at: [0.4, 1, 0.5]
-  BoxCollider: {size: [0.05, 0.05, 0.05]}
-  Rigidbody: {isKinematic: true}
-  Interactable:
-    FirstTouched: [Piece.NetOwnershipTransfer.OnTouch]
-    LastUntouched: [Piece.NetOwnershipTransfer.OnUntouch]
-    Grabbed: [Piece.NetOwnershipTransfer.OnGrab]
-  InteractableEventSync: {ownershipTransfer: Piece}
-  NetOwnershipTransfer: ~
-  NetworkView: ~
-)";
-
 TEST(RelayProcess, MirrorsAGrabToTheOthersWhoseCopyOfThePieceLocks) {
     UdpRoom room;
     std::vector<std::unique_ptr<FakePlatform>> platforms;
     const auto join = [&](const char* name, bool create) -> User& {
-        User& user = room.Join(name, create, kGrabBench);
+        User& user = room.Join(name, create, kSyncBench);
         const World::Scope scope{user};
         platforms.push_back(
             std::make_unique<FakePlatform>(create ? e_UserRole::trainer : e_UserRole::trainee));
