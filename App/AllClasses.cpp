@@ -8,6 +8,7 @@
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Platform/Evaluation/Classes.h"
+#include "Framework/Platform/InModule/Classes.h"
 #include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Panels/Classes.h"
 #include "Framework/Platform/Ppe/Classes.h"
@@ -44,6 +45,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformPanels(*all);
     RegisterPlatformQuestions(*all);
     RegisterPlatformPpe(*all);
+    RegisterPlatformInModule(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
@@ -53,6 +55,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     RegisterFurnitureSample(*all);
+    RegisterInModuleSample(*all);
     return all;
 }
 
