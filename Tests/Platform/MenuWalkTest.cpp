@@ -15,6 +15,10 @@ Action Typing(const std::string& field, const std::string& text) {
 Action Click(const std::string& target) {
     return {.kind = Kind::Select, .target = target};
 }
+/// With a fingertip, as on a physical button.
+Action Push(const std::string& target) {
+    return {.kind = Kind::Press, .target = target};
+}
 
 /// The automatic trainee in the menu: it sees the world read-only and acts only through its headset and
 /// controllers, with fingertips on the keyboard's keys and the ray on buttons. The test only watches for
@@ -64,8 +68,8 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
         EXPECT_EQ(asha.Read("UserName"), "asha");
 
-        // The first training of the list, alone.
-        asha.Do({Click("SimsList/0/0")});
+        // The first training of the list, alone, pushed with a finger.
+        asha.Do({Push("SimsList/0/0")});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
@@ -77,9 +81,9 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut
     Walker asha{again};
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::simList)) << "no typing on the second start";
     EXPECT_EQ(asha.Read("UserName"), "asha");
-    asha.Do({Click("Profile")});
+    asha.Do({Push("Profile")});
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::profile));
-    asha.Do({Click("ProfileLogout")});
+    asha.Do({Push("ProfileLogout")});
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::loginPanel));
     EXPECT_EQ(again.ThePlatform().localStorage.GetStoredData("token"), std::nullopt);
 }
