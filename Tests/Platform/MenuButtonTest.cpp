@@ -1,3 +1,4 @@
+#include "Engine/UI/UIPointer.h"
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
 #include "Framework/Platform/Widgets/PushButtonFeel.h"
 #include "Tests/Platform/Fingertip.h"
@@ -44,9 +45,22 @@ TEST(MenuButton, AFingertipPushesItInFromTheFrontAndTheKeySinks) {
     EXPECT_NEAR(glm::distance(feel->cap->Position(), rest), 0, 1e-5f);
 }
 
-TEST(MenuButton, ARaysClickDoesTheSame) {
+TEST(MenuButton, ARaysClickDoesTheSameAndTheKeySinksWhileTheRayHoldsIt) {
     MenuPanel panel;
-    panel.At<Button>("Off")->Click();
+    const Object& button = *panel.At("Off");
+    const Ref<PushButtonFeel> feel = panel.At<PushButtonFeel>("Off");
+    const Vec3 rest = feel->cap->Position();
+    UIPointer ray;
+    const Vec3 from = button.Position() - button.Forward() * 0.5f;
+    const auto aim = [&](bool pressed) {
+        ray.Update(from, button.Forward(), pressed);
+        panel.Run(0.2s);
+    };
+    aim(false);
+    aim(true);
+    EXPECT_NEAR(glm::dot(feel->cap->Position() - rest, button.Forward()), feel->travel, 1e-4f);
+    EXPECT_TRUE(panel.At("Lamp")->IsActiveSelf()) << "a click is a press and a release";
+    aim(false);
     EXPECT_FALSE(panel.At("Lamp")->IsActiveSelf());
 }
 

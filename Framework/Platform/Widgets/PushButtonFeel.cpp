@@ -21,7 +21,7 @@ void PushButtonFeel::OnFrame() {
     // canvas its units are the canvas's, so the travel in metres is turned into them.
     const Ref<Object> parent = cap->Parent();
     const float units = parent ? parent->WorldScale().z : 1.0f;
-    if (units > 0) cap->SetLocalPosition(rest_ + kForward * (travel * depth_ / units));
+    if (units != 0) cap->SetLocalPosition(rest_ + kForward * (travel * depth_ / units));
     if (pressed != lit_) Light(pressed);
 }
 
