@@ -62,7 +62,8 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut
         EXPECT_EQ(asha.Read("ErrorMessage"), "error registering the device");
         asha.Do({Click("ErrorClose")});
 
-        asha.Fill({{"RegisterCode", classroom.Code("asha")}}, "RegisterRegister");
+        const std::string code = classroom.Code("asha");
+        asha.Fill({{"RegisterCode", code}}, "RegisterRegister");
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginPanel));
         asha.Fill({{"LoginUserName", "asha"}, {"LoginPassword", kTrainerPassword}}, "LoginSignIn");
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
@@ -73,6 +74,13 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
+        // Typed key by key, the secrets still reach no log line.
+        const std::string token = world.ThePlatform().GetAPIToken();
+        for (const std::string& line : world.log) {
+            for (const std::string& secret : {std::string{kTrainerPassword}, code, token}) {
+                EXPECT_THAT(line, Not(HasSubstr(secret)));
+            }
+        }
     }
 
     // The application closes in the training; the second start signs in with the stored token, and
