@@ -20,7 +20,8 @@ constexpr auto kQuiz = R"(
   with:
     questions:
       questions:
-        - {_question: "Is a helmet worn here?", _answer: true, _voiceover: shared/sounds/chime}
+        - {_question: "Is a helmet worn here?", _answer: true, _voiceover: shared/sounds/chime,
+           _sprite: examples/furniture/pictures/helmet.png}
         - {_question: "May a guard be removed while the belt runs?", _answer: false}
         - {_question: "What protects the hands?", _isTextOptions: true, _answer: true,
            _correctAnswerText: Gloves, _wrongAnswerText: Goggles}
@@ -67,9 +68,13 @@ TEST(EvaluationHandler, EveryAnswerMovesOnAndOnlyTheRightOnesCount) {
     world.Run(TestWorld::kFrame);
     ASSERT_THAT(events.set, SizeIs(1));
     EXPECT_EQ(events.set[0]->name, "shared/sounds/chime");
+    const Ref<Image> picture = world.At<Image>("Evaluation/_image");
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_EQ(picture->sprite->Width(), 288);
 
     world.Press("Yes");
     EXPECT_EQ(world.Shown(), "May a guard be removed while the belt runs?");
+    EXPECT_EQ(picture->sprite, nullptr);
     world.Press("Yes");
     // A wrong answer moves on just as a right one does, here to the text options.
     EXPECT_EQ(world.Shown(), "What protects the hands?");
