@@ -46,7 +46,7 @@ bool EvaluationHandler::QuestionShown() const {
     return GetObject().IsActive() && (!_questionScreen || _questionScreen->IsActive());
 }
 
-void EvaluationHandler::GetAnswer(bool answer) {
+void EvaluationHandler::Judge(bool answer) {
     if (_questionNumber >= Count()) return;
     const bool right = answer == Current().GetAnswer();
     Post(answer, right);

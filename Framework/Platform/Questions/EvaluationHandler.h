@@ -43,7 +43,6 @@ public:
     /// The score board in place of the questions.
     void ShowScore();
     OPERATION(ShowScore);
-    void GetAnswer(bool answer) override;
 
     /// The sentence of the score board.
     static std::string ScoreSentence(int score, int count);
@@ -51,6 +50,7 @@ public:
     void OnStart() override;
 
 protected:
+    void Judge(bool answer) override;
     bool QuestionShown() const override;
 
 private:

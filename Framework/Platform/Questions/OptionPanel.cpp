@@ -18,7 +18,7 @@ void OptionPanel::FindOptions() {
     textOptionColliders = textOptions->GetAllInChildren<BoxCollider>();
     for (const Ref<Object>& group : {yesNo, textOptions}) {
         for (const Ref<VRButtonNet>& button : group->GetAllInChildren<VRButtonNet>())
-            button->ButtonReleased.Add(this, &OptionPanel::OptionReleased);
+            button->ButtonReleased.Add(this, &OptionPanel::GetAnswer);
     }
 }
 
@@ -34,9 +34,9 @@ void OptionPanel::ShowOptionsOf(const Questions& question) {
     }
 }
 
-void OptionPanel::OptionReleased(bool answer) {
+void OptionPanel::GetAnswer(bool answer) {
     if (!QuestionShown()) return Log::Info("An answer came while {} was hidden", GetObject().Path());
-    GetAnswer(answer);
+    Judge(answer);
 }
 
 }  // namespace tavik::Questions

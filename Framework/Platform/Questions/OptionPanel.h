@@ -27,10 +27,12 @@ public:
     std::vector<Ref<BoxCollider>> textOptionColliders;
     int _questionNumber = 0;
 
-    /// What every option button's release reports, while the question is shown.
-    virtual void GetAnswer(bool answer) = 0;
+    /// What every option button's release reports: judged only while the question is shown.
+    void GetAnswer(bool answer);
 
 protected:
+    /// Whether the answer is right, and what follows from it.
+    virtual void Judge(bool answer) = 0;
     /// Collects the boxes of both groups and listens to the release of every option button in them.
     void FindOptions();
     /// Shows the group that `question` is answered with, and only its boxes can be pressed; text options
@@ -39,9 +41,6 @@ protected:
     void ShowOptionsOf(const Questions& question);
     /// Whether this member sees the question now.
     virtual bool QuestionShown() const { return GetObject().IsActive(); }
-
-private:
-    void OptionReleased(bool answer);
 };
 
 }  // namespace tavik::Questions

@@ -28,7 +28,7 @@ void QuestionHandler::ShowQuestion(int dir, float angle, int index) {
     if (index != -1) SetQuestionText(index);
 }
 
-void QuestionHandler::GetAnswer(bool answer) {
+void QuestionHandler::Judge(bool answer) {
     if (_questionsObject->questions.empty()) return;
     if (answer != Current().GetAnswer()) {
         SetQuestionText(_questionNumber);

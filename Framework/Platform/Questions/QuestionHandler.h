@@ -25,9 +25,11 @@ public:
     /// Puts the panel before the eye, turned `dir` times `angle` degrees from the heading (-1 left, 1 right),
     /// and shows it; loads question `index` unless it is -1.
     void ShowQuestion(int dir, float angle, int index);
-    void GetAnswer(bool answer) override;
 
     void OnStart() override;
+
+protected:
+    void Judge(bool answer) override;
 
 private:
     void SetQuestionText(int index);
