@@ -107,9 +107,14 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
 
-    hands.trainee.Do(Press("PersistentMenu/NextModule"));
+    // On to the next one with the spanner in the right hand: the new scene finds the hands empty.
+    hands.trainee.Do({.kind = Kind::Grab, .target = "Spanner", .hand = Hand::Right});
+    ASSERT_EQ(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject().Get(),
+              world.At<Interactable>("Spanner").Get());
+    hands.trainee.Do({.kind = Kind::Press, .target = "PersistentMenu/NextModule", .hand = Hand::Left});
     ASSERT_TRUE(
         world.RunUntil([&] { return world.SceneName() == "Workshop" && world.Find<StepManager>(); }, 20s));
+    EXPECT_FALSE(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject());
     EXPECT_EQ(world.Menu().selectedModuleIndex(), 4);
     EXPECT_EQ(world.Find<StepManager>()->GetObject().name, "MechanicsSample");
 
