@@ -33,6 +33,7 @@ void SetPicture(Object& button, const Asset<Texture>& picture) {
 
 void InGameSimList::OnStart() {
     menuManager = MainMenuManager::Instance();
+    if (emptyNote) emptyNote->SetActive(!menuManager || menuManager->prefabList.empty());
     if (!menuManager) return Log::Warning("There is no menu whose trainings to list");
     if (!target || !horizontalGroup || !moduleButton)
         return Log::Warning("The module list has nowhere to go");

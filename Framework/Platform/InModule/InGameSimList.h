@@ -20,6 +20,8 @@ public:
     /// A button, with its caption on a child named "Title", a `LevelLoaderRedirect`, and the training's
     /// picture on its second picture.
     OPTIONAL_FIELD(Template, moduleButton);
+    /// Shown instead when there is nothing to list, as in a module opened without the menu.
+    OPTIONAL_FIELD(Ref<Object>, emptyNote);
     bool exitRequested = false;
 
     void OnStart() override;
