@@ -1,8 +1,7 @@
 #include "Framework/Platform/InModule/PersistentMenuHandler.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Steps/StepManager.h"
-#include "Services/Relay/SimulatedRelay.h"
-#include "Tests/Platform/MenuWorld.h"
+#include "Tests/Platform/Classroom.h"
 #include "Tools/Playthrough/Trainee.h"
 
 namespace tavik {
@@ -149,41 +148,14 @@ TEST(InModuleMenu, NextOnTheLastModuleDoesNothingAndRestartStillWorks) {
     EXPECT_EQ(world.Menu().selectedModuleIndex(), last);
 }
 
-/// A trainer and two trainees, each with the menu in a world of their own, over a simulated relay; every
-/// menu lists the sample twice, at 4 and at 5.
-struct Room {
-    ClassroomService service{SampleTexts()};
-    SimulatedRelay relay{{.lag = 40ms, .loss = 0.02, .seed = 11}};
-    std::vector<std::unique_ptr<MenuWorld>> members;
-
-    Room() { service.store.AddUser("maya", "trainee", "green door 12", std::nullopt); }
-
-    MenuWorld& SignIn(const std::string& user, const std::string& password) {
-        MenuWorld& member = *members.emplace_back(std::make_unique<MenuWorld>(service.baseUrl));
-        {
-            const World::Scope scope{member};
-            NetworkManager::Settings().connect = relay.Connector();
-        }
-        ListTheSample(member, 4);
-        ListTheSample(member, 5, "Using the menu, bay 4");
-        EXPECT_NO_FATAL_FAILURE(member.RegisterAndSignIn(service, user, password));
-        member.Press("Multi");
-        Run(400ms);
-        return member;
-    }
-    void Step() {
-        for (const auto& member : members) member->Frame(TestWorld::kFrame);
-        relay.Advance(TestWorld::kFrame);
-    }
-    bool RunUntil(const std::function<bool()>& condition, Seconds limit = 30s) {
-        for (Seconds waited{0}; !condition(); waited += TestWorld::kFrame) {
-            if (waited > limit) return false;
-            Step();
-        }
-        return true;
-    }
-    void Run(Seconds duration) {
-        RunUntil([] { return false; }, duration);
+/// A trainer and two trainees whose menus list the sample twice, at 4 and at 5.
+struct Room : Classroom {
+    Room() : Classroom{SampleTexts(), {.lag = 40ms, .loss = 0.02, .seed = 11}} {
+        service.store.AddUser("maya", "trainee", "green door 12", std::nullopt);
+        beforeSignIn = [](MenuWorld& member) {
+            ListTheSample(member, 4);
+            ListTheSample(member, 5, "Using the menu, bay 4");
+        };
     }
     bool Everyone(const std::function<bool(MenuWorld&)>& holds) {
         return std::ranges::all_of(members, [&](const auto& member) { return holds(*member); });
@@ -220,14 +192,9 @@ TEST(InModuleMenu, InARoomOfThreeRestartSwitchAndExitTakeEveryoneAlong) {
     MenuWorld& trainer = room.SignIn("asha", kTrainerPassword);
     MenuWorld& ravi = room.SignIn("ravi", kTraineePassword);
     MenuWorld& maya = room.SignIn("maya", "green door 12");
-    trainer.Choose(4);
-    const std::string code = trainer.At<Text>("StartCode")->text;
-    trainer.Press("StartStart");
+    const std::string code = room.OpenRoom(trainer, 4);
     ASSERT_TRUE(room.RunUntil([&] { return InSample(trainer); }));
-    for (MenuWorld* trainee : {&ravi, &maya}) {
-        trainee->Type("JoinCode", code);
-        trainee->Press("JoinJoin");
-    }
+    for (MenuWorld* trainee : {&ravi, &maya}) ASSERT_TRUE(room.Join(*trainee, code));
     ASSERT_TRUE(room.RunUntil([&] { return room.Everyone(InSample); }));
     room.Run(1s);
     EXPECT_EQ(TextOf(trainer, "InviteCode"), code);
