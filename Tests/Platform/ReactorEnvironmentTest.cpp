@@ -1,5 +1,6 @@
 #include "Engine/Devices/PictureTaker.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Visuals/MeshRenderer.h"
 #include "Framework/Platform/Environment/ModuleEnvironmentManager.h"
 #include "Tests/Platform/FakeMenu.h"
 #include "Tests/Support/TestWorld.h"
@@ -45,6 +46,25 @@ TEST(ReactorEnvironment, EachModuleStandsOnItsOwnDeckWithTheLadderAtItsFoot) {
         const float fromAxis = glm::length(Vec2{ladder.Position().x, ladder.Position().z});
         EXPECT_GT(fromAxis, 1.6f);
         EXPECT_LT(fromAxis, 2.0f);
+    }
+}
+
+TEST(ReactorEnvironment, WhatEarlierModulesLeftStaysClearOfTheBoardsOfADeck) {
+    for (int m = 0; m < kReactorModules; ++m) {
+        SCOPED_TRACE(testing::Message() << "module " << m);
+        Reactor world{m};
+        const ModuleEnvironmentManager& manager = *world.Find<ModuleEnvironmentManager>();
+        const Object& deck = *manager.SurfaceColliders[m]->Child(0);
+        // A surface without boards of its own is the top of a tray that is shown.
+        if (!deck.Get<MeshRenderer>()) continue;
+        const float top = deck.Position().y, bottom = top - 0.15f;
+        for (const int shown : ModuleEnvironmentManager::ShownModules(m)) {
+            for (const Ref<MeshRenderer>& part : manager.Modules[shown]->GetAllInChildren<MeshRenderer>()) {
+                const Bounds bounds = part->WorldBounds();
+                EXPECT_TRUE(bounds.max.y < bottom || bounds.min.y > top)
+                    << part->GetObject().Path() << " from " << bounds.min.y << " to " << bounds.max.y;
+            }
+        }
     }
 }
 
