@@ -7,6 +7,7 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Environment/Classes.h"
 #include "Framework/Platform/Evaluation/Classes.h"
 #include "Framework/Platform/InModule/Classes.h"
 #include "Framework/Platform/Menus/Classes.h"
@@ -46,6 +47,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformQuestions(*all);
     RegisterPlatformPpe(*all);
     RegisterPlatformInModule(*all);
+    RegisterPlatformEnvironment(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
