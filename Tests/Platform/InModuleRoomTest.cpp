@@ -143,9 +143,13 @@ TEST(InModuleMenu, NextOnTheLastModuleDoesNothingAndRestartStillWorks) {
     EXPECT_EQ(world.Menu().selectedModuleIndex(), last);
     EXPECT_TRUE(world.At("Completion")->IsActive());
 
-    hands.trainee.Do(Press("PersistentMenu/Restart"));
+    // Restart by the ray; the first request counts, and the way out, clicked at once after it, does nothing.
+    world.Press("Restart");
+    world.Press("CompletionExit");
     ASSERT_TRUE(world.RunUntil([&] { return !module && InSample(world); }, 20s));
     EXPECT_EQ(world.Menu().selectedModuleIndex(), last);
+    world.Run(2s);
+    EXPECT_EQ(world.SceneName(), "InModule");
 }
 
 /// A trainer and two trainees whose menus list the sample twice, at 4 and at 5.
