@@ -194,11 +194,17 @@ TEST(VRTutorialPanelManager, ShowsTheControllersFirstInTheSamePlaceAndSwitchesPa
     world.Menu().OpenVRTutorialPanel();
     EXPECT_TRUE(world.Shown("ControllerPage"));
     EXPECT_FALSE(world.Shown("CastingPage"));
-    world.At<VRTutorialPanelManager>("Menu")->SwitchPanel();
+    VRTutorialPanelManager& pages = *world.At<VRTutorialPanelManager>("Menu");
+    pages.SwitchPanel();
     EXPECT_FALSE(world.Shown("ControllerPage"));
     EXPECT_TRUE(world.Shown("CastingPage"));
-    world.At<VRTutorialPanelManager>("Menu")->SwitchPanel();
-    EXPECT_TRUE(world.Shown("ControllerPage"));
+    // One poke may press the page button with more than one part of the hand.
+    world.Run(100ms);
+    pages.SwitchPanel();
+    EXPECT_TRUE(world.Shown("CastingPage")) << "a second press of the same poke";
+    world.Run(500ms);
+    world.At<Button>("TutorialPage")->Click();
+    EXPECT_TRUE(world.Shown("ControllerPage")) << "the page button turns the page";
 }
 
 TEST(InGameUI, ClicksOnceAndThenNotForASecond) {

@@ -1,5 +1,7 @@
 #include "Framework/Platform/InModule/StepProgress.h"
 
+#include "Engine/Core/World.h"
+
 namespace tavik {
 
 void DynamicStepProgressBar::SetMaxStep(int value) {
@@ -17,6 +19,10 @@ void VRTutorialPanelManager::OnStart() {
 }
 
 void VRTutorialPanelManager::SwitchPanel() {
+    // A fingertip and the finger behind it each press the page button: one poke turns one page.
+    const Seconds now = GetWorld().Now();
+    if (lastSwitch && now - *lastSwitch < kOnePoke) return;
+    lastSwitch = now;
     if (!castingPanel || !controllerPanel) return;
     const bool casting = castingPanel->IsActiveSelf();
     castingPanel->SetActive(!casting);

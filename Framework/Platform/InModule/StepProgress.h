@@ -29,9 +29,15 @@ public:
     OPTIONAL_FIELD(Ref<Object>, castingPanelButton);
     OPTIONAL_FIELD(Ref<Object>, controllerPanelButton);
 
+    /// Presses closer together than this are one poke.
+    static constexpr Seconds kOnePoke = 0.5s;
+
     void OnStart() override;
     void SwitchPanel();
     OPERATION(SwitchPanel);
+
+private:
+    std::optional<Seconds> lastSwitch;
 };
 
 }  // namespace tavik
