@@ -66,8 +66,8 @@ private:
 
     Routine Outro() {
         co_await Say(sim->sounds->VeryGoodThereAre);
-        // The box's lamp shows it checked.
-        sim->PackerJunctionBoxMaterial->SetFloat("_ColourSwitch", 1);
+        // The box's lamp turns from red to green: it has been checked.
+        sim->PackerJunctionBoxMaterial->SetColor("_Color", Color{0.1f, 0.6f, 0.2f, 1});
         sim->PackerJunctionBoxMaterial->SetColor("_EmissionColor", Color{0.1f, 0.9f, 0.2f, 1});
         co_await WaitForSeconds(1);
         co_await Say(sim->sounds->PJBOutro);

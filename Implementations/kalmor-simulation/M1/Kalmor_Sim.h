@@ -51,7 +51,7 @@ public:
     FIELD(Ref<Object>, DisclaimerPanel);
     FIELD(Ref<VRButtonNet>, DisclaimerBtn);
 
-    // The junction box, whose "_ColourSwitch" shows it checked.
+    // The junction box, whose lamp shows it checked.
     FIELD(Asset<Material>, PackerJunctionBoxMaterial);
     FIELD(Ref<Object>, OperatorLocationNearPackerJunction);
     FIELD(Ref<Object>, PJB_HazardListPlayerWarpPoint);
@@ -114,7 +114,7 @@ public:
     FIELD(std::vector<Asset<Texture>>, WWE_images);
     FIELD(Ref<VRButton>, Next);
 
-    /// The lifting rod waits out of sight, and the junction box shows unchecked.
+    /// The lifting rod waits out of sight, and the junction box's lamp shows it unchecked.
     void OnStart() override;
 };
 
