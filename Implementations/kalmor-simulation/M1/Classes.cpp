@@ -18,6 +18,7 @@ void RegisterKalmorM1(Registry& registry) {
     m1::RegisterConveyorSteps(registry);
     m1::RegisterLoaderSteps(registry);
     m1::RegisterLastSteps(registry);
+    m1::RegisterEvaluation(registry);
 }
 
 }  // namespace tavik

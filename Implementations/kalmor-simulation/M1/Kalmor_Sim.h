@@ -3,6 +3,7 @@
 #include "Engine/Interaction/SnapZone.h"
 #include "Engine/Visuals/MeshRenderer.h"
 #include "Framework/Platform/Panels/UIPanel.h"
+#include "Framework/Platform/Questions/EvaluationHandler.h"
 #include "Framework/Platform/Questions/QuestionHandler.h"
 #include "Framework/Platform/Widgets/LocalVRButtons.h"
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
@@ -113,6 +114,9 @@ public:
     FIELD(Ref<Image>, WWE_ImageRef);
     FIELD(std::vector<Asset<Texture>>, WWE_images);
     FIELD(Ref<VRButton>, Next);
+
+    // The quiz.
+    FIELD(Ref<Questions::EvaluationHandler>, evaluationHandler);
 
     /// The lifting rod waits out of sight, and the junction box's lamp shows it unchecked.
     void OnStart() override;

@@ -72,7 +72,7 @@ void RegisterFirstSteps(Registry& registry);
 void RegisterConveyorSteps(Registry& registry);
 void RegisterLoaderSteps(Registry& registry);
 void RegisterLastSteps(Registry& registry);
-void RegisterQuestionnaire(Registry& registry);
+void RegisterEvaluation(Registry& registry);
 }  // namespace m1
 
 }  // namespace tavik
