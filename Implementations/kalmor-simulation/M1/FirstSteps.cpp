@@ -31,6 +31,7 @@ public:
     }
     /// For a scene that ticks a checklist of the hazards.
     void HazardCheckHandler_OnAllHazardsChecked() { CompleteInternalStep(); }
+    OPERATION(HazardCheckHandler_OnAllHazardsChecked);
 
 private:
     void AfterTheRightAnswer() override { Log::Info("Correct"); }
