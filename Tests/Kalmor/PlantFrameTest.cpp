@@ -1,5 +1,7 @@
+#include "Framework/Platform/Questions/EvaluationHandler.h"
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
 #include "Framework/Runtime/Steps/StepManager.h"
+#include "Implementations/kalmor-simulation/Common/EvaluationStep.h"
 #include "Implementations/kalmor-simulation/Common/KalmorSoundData.h"
 #include "Implementations/kalmor-simulation/Common/LockCounter.h"
 #include "Implementations/kalmor-simulation/Common/PPEStep.h"
@@ -17,6 +19,7 @@ public:
     FIELD(Ref<Object>, Notice);
     FIELD(Ref<VRButtonNet>, Agree);
     FIELD(Ref<ObjectHighlightHelperPackerModule>, Pulses);
+    OPTIONAL_FIELD(Ref<Questions::EvaluationHandler>, evaluationHandler);
 };
 
 class FramePPE : public PPEStep<FrameSim, VRButtonNet> {
@@ -31,13 +34,19 @@ protected:
     void StopPPEPulsing() override { sim->Pulses->StopPPEPulsing(); }
 };
 
+class FrameEvaluation : public EvaluationStep<FrameSim, Questions::EvaluationHandler> {
+    SUB_STEPS(Evaluate);
+
+    void Evaluate() { StartQuiz(); }
+};
+
 class TableLocks : public LockCounter<TableLocks> {};
 class PanelLocks : public LockCounter<PanelLocks> {};
 
 /// A changing room with a kit of three, the notice with its button, and a reminder of 1 s.
 struct ChangingRoom : TestWorld {
     ChangingRoom() {
-        classes->Add<FrameSim, FramePPE, TableLocks, PanelLocks>();
+        classes->Add<FrameSim, FramePPE, FrameEvaluation, TableLocks, PanelLocks>();
         folder.Write("vo/clip.wav", WavFile(Tone(440, 1s)));
         folder.Write("vo/disclaimer.wav", WavFile(Tone(440, 3.4s)));
         Open(R"(
@@ -125,6 +134,77 @@ TEST(PPEStep, EndsAfterTheLastItemIsWornAndAnswersOnlyTheFirstAgreement) {
     EXPECT_THAT(done, IsEmpty());
     world.Run(0.2s);
     EXPECT_THAT(done, ElementsAre(true));
+}
+
+/// The quiz alone, with two questions that each have their own voice-over.
+struct Quiz : TestWorld {
+    Quiz() {
+        classes->Add<FrameSim, FrameEvaluation>();
+        folder.Write("vo/clip.wav", WavFile(Tone(440, 1s)));
+        folder.Write("vo/first.wav", WavFile(Tone(550, 1s)));
+        folder.Write("vo/second.wav", WavFile(Tone(660, 1s)));
+        Open(R"(
+- id: Module
+  AudioManager: {}
+  FrameSim:
+    sounds: {class: KalmorSoundData, sfxChime: vo/clip, Q_Confirmation: vo/clip, Q_EndModule: vo/clip}
+    audioManager: Module
+    KitManager: Kit
+    Changing: Module
+    Notice: Module
+    Agree: Agree
+    Pulses: Module
+    evaluationHandler: Evaluation/Quiz
+  ObjectHighlightHelperPackerModule: {}
+  StepManager: {_steps: [FrameEvaluation]}
+- {id: Agree, BoxCollider: {isTrigger: true}, VRButtonNet: {}}
+- {id: Kit, use: furniture/ppe/kit}
+- id: Evaluation
+  use: furniture/evaluation
+  with:
+    questions:
+      questions:
+        - {_question: Eins, _answer: true, _voiceover: vo/first}
+        - {_question: Zwei, _answer: false, _voiceover: vo/second}
+)");
+        Run(kFrame);
+    }
+
+    Ref<Questions::EvaluationHandler> Handler() const {
+        return At<Questions::EvaluationHandler>("Evaluation");
+    }
+    Ref<FrameSim> Sim() const { return Find<FrameSim>(); }
+};
+
+TEST(EvaluationStep, PlaysEachQuestionAndChimesAlikeOnRightAndWrongThenShowsTheScoreAndEnds) {
+    Quiz world;
+    Recording done{world.Sim()->SimCompleted};
+    const auto voice = world.Sim()->audioManager->audioSource;
+    const auto effects = world.Sim()->audioManager->sfxAudioSource;
+    // Listened to before the start, so the first question is heard.
+    EXPECT_EQ(voice->clip->Length(), 1s);
+    EXPECT_EQ(voice->clip, world.Handler()->_questionsObject->questions[0]._voiceover);
+
+    const unsigned chimes = effects->StartCount();
+    world.Handler()->GetAnswer(false);
+    EXPECT_EQ(effects->StartCount(), chimes + 1);
+    EXPECT_EQ(voice->clip, world.Handler()->_questionsObject->questions[1]._voiceover);
+    world.Run(0.5s);
+    world.Handler()->GetAnswer(false);
+    EXPECT_EQ(effects->StartCount(), chimes + 2);
+    EXPECT_EQ(effects->clip, world.Sim()->sounds->sfxChime);
+
+    // The confirmation, the board, the closing words.
+    world.Run(0.9s);
+    EXPECT_FALSE(world.At("_scoreBoard")->IsActive());
+    world.Run(0.2s);
+    EXPECT_TRUE(world.At("_scoreBoard")->IsActive());
+    EXPECT_EQ(world.At<Text>("scoreNumberText")->text, "1");
+    EXPECT_THAT(done, IsEmpty());
+    world.Run(1s);
+    EXPECT_THAT(done, ElementsAre(true));
+    // Nothing is left listening to the quiz.
+    EXPECT_FALSE(Questions::EvaluationHandler::OnQuestionSet().HasHandlers());
 }
 
 TEST(PackerPulseHelper, PulsesAtOnceAndRemindsAfterTheDelayUnlessStoppedFirst) {
