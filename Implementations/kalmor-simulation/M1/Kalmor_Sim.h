@@ -21,6 +21,8 @@ namespace tavik {
 /// cleared with the lifting rod, work ethics, and the quiz.
 class Kalmor_Sim : public PlantSim {
 public:
+    /// For a scene that wants to know of each bag hung; the steps neither raise nor hear it.
+    CLASS_EVENT(OnSackSnappedToLoaderHook);
     FIELD(Asset<SoundData>, sounds);
     FIELD(Ref<Questions::QuestionHandler>, QuestionHandler);
     FIELD(Ref<ObjectHighlightHelperPackerModule>, PulseHelper);
