@@ -19,6 +19,8 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
+#include "Implementations/kalmor-simulation/Common/Classes.h"
+#include "Implementations/kalmor-simulation/M1/Classes.h"
 
 namespace tavik {
 
@@ -58,6 +60,9 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPCBuilder(*all);
     RegisterFurnitureSample(*all);
     RegisterInModuleSample(*all);
+
+    RegisterKalmorCommon(*all);
+    RegisterKalmorM1(*all);
     return all;
 }
 
