@@ -17,6 +17,8 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
+#include "Implementations/corvane-reactor/Common/Classes.h"
+#include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
 
 namespace tavik {
 
@@ -53,6 +55,9 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     RegisterFurnitureSample(*all);
+
+    RegisterCorvaneReactorCommon(*all);
+    RegisterCorvaneReactorFirstSimulation(*all);
     return all;
 }
 
