@@ -20,6 +20,6 @@ play(mechanics-sample)
 play(mechanics-sample --hasty)
 play(widgets-sample)
 play(furniture-sample)
+play(furniture-sample --hasty)
 play(reactor-1)
 play(reactor-1 --hasty)
-

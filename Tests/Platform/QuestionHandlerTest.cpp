@@ -1,6 +1,7 @@
 #include "Engine/Physics/Rigidbody.h"
-#include "Framework/Platform/Panels/OptionButton.h"
 #include "Framework/Platform/Questions/QuestionHandler.h"
+#include "Framework/Platform/Widgets/NetworkedVRButton.h"
+#include "Framework/Runtime/Sync/Mirror.h"
 #include "Services/Relay/SimulatedRelay.h"
 #include "Tests/Rooms/Users.h"
 #include "Tests/Support/FakePlatform.h"
@@ -39,22 +40,22 @@ std::string Panel(float deepen) {
     - id: yesNo
       children:
         - {id: Yes, at: [-130, -100, 0], Image: {size: [200, 70]}, BoxCollider: {}, NetworkView: ~,
-           OptionButton: {answer: true}, OptionAccidentalTouchFix: {_zOffset: DEPTH}}
+           VRButtonNet: {answer: true}, OptionAccidentalTouchFix: {_zOffset: DEPTH}}
         - {id: No, at: [130, -100, 0], Image: {size: [200, 70]}, BoxCollider: {}, NetworkView: ~,
-           OptionButton: {answer: false}, OptionAccidentalTouchFix: {_zOffset: DEPTH}}
+           VRButtonNet: {answer: false}, OptionAccidentalTouchFix: {_zOffset: DEPTH}}
     - id: textOptions
       children:
         - id: Right
           at: [-130, -100, 0]
           Image: {size: [200, 70]}
           BoxCollider: {}
-          OptionButton: {answer: true}
+          VRButtonNet: {answer: true}
           children: [{id: _correctOptionText, Text: {size: [200, 70]}}]
         - id: Wrong
           at: [130, -100, 0]
           Image: {size: [200, 70]}
           BoxCollider: {}
-          OptionButton: {answer: false}
+          VRButtonNet: {answer: false}
           children: [{id: _wrongOptionText, Text: {size: [200, 70]}}]
 )";
     for (size_t at = scene.find("DEPTH"); at != std::string::npos; at = scene.find("DEPTH"))
@@ -149,20 +150,20 @@ TEST(QuestionHandler, OnePokeIsOneAnswerHoweverDeepItGoes) {
         Answers answers;
         world.Poke("No", 0.1f);
         EXPECT_THAT(answers.wrong, SizeIs(expected));
-        EXPECT_EQ(world.At<OptionButton>("No")->ContactCount(), 0);
+        EXPECT_EQ(world.At<VRButtonNet>("No")->currentColliderCount, 0);
     }
 }
 
 TEST(QuestionHandler, ATouchFromBehindPressesNothing) {
     QuestionPanel world;
     Answers answers;
-    const Ref<OptionButton> yes = world.At<OptionButton>("Yes");
+    const Ref<VRButtonNet> yes = world.At<VRButtonNet>("Yes");
     Recording pressed{yes->ButtonPressed};
     const Vec3 middle = world.At("Yes")->Position();
     world.At("Fingertip")->SetPosition(middle + Vec3{0, 0, 0.1f});
     world.Move(middle + Vec3{0, 0, 0.005f}, 0.2s);
     EXPECT_THAT(pressed, IsEmpty());
-    EXPECT_EQ(yes->ContactCount(), 1);
+    EXPECT_EQ(yes->currentColliderCount, 1);
 }
 
 TEST(QuestionHandler, AReleaseFromTheRoomWhileThisPanelIsHiddenAnswersNothing) {
@@ -171,13 +172,13 @@ TEST(QuestionHandler, AReleaseFromTheRoomWhileThisPanelIsHiddenAnswersNothing) {
     world.At("Panel")->Hide();
     world.Run(TestWorld::kFrame);
     // What a release of another member's Yes button runs here.
-    world.At<OptionButton>("Yes")->TriggerExitSimulate();
+    world.At<VRButtonNet>("Yes")->TriggerExitSimulate();
     EXPECT_THAT(answers.right, IsEmpty());
     EXPECT_EQ(world.Handler()->_questionNumber, 0);
 
     world.Handler()->ShowQuestion(nullptr, -1);
     world.Run(TestWorld::kFrame);
-    world.At<OptionButton>("Yes")->TriggerExitSimulate();
+    world.At<VRButtonNet>("Yes")->TriggerExitSimulate();
     EXPECT_THAT(answers.right, SizeIs(1));
     EXPECT_EQ(world.Handler()->_questionNumber, 1);
 }

@@ -1,16 +1,19 @@
-// The furniture sample: the notice before the kit, the kit itself, two questions and a batch of pages, in
-// the order a plant module puts them before the trainee.
+// The furniture sample: the notice before the kit, the kit itself, two questions, a batch of pages and the
+// evaluation, in the order a plant module puts them before the trainee.
 
 #include "Engine/Core/Registry.h"
 #include "Framework/Platform/Panels/PanelScript.h"
 #include "Framework/Platform/Ppe/PPEKitManager.h"
+#include "Framework/Platform/Questions/EvaluationHandler.h"
 #include "Framework/Platform/Questions/QuestionHandler.h"
 #include "Framework/Platform/Samples/Classes.h"
+#include "Framework/Runtime/Feedback/AudioManager.h"
 #include "Framework/Runtime/Steps/StepScript.h"
 
 namespace tavik {
 namespace {
 
+using Questions::EvaluationHandler;
 using Questions::QuestionHandler;
 
 class FurnitureSim : public SimScript {
@@ -20,6 +23,7 @@ public:
     FIELD(Ref<PPEKitManager>, KitManager);
     FIELD(Ref<QuestionHandler>, Questions);
     FIELD(Ref<PanelScript>, Pages);
+    FIELD(Ref<EvaluationHandler>, Evaluation);
 };
 
 /// The notice is read and agreed to; the kit cannot be taken before.
@@ -84,10 +88,38 @@ class ReadThePages : public StepScript<FurnitureSim> {
     }
 };
 
+/// The evaluation, each question read out as it comes, and then the score for a while.
+class TakeTheEvaluation : public StepScript<FurnitureSim> {
+    SUB_STEPS(Evaluate);
+
+    Routine Evaluate() {
+        EvaluationHandler::OnQuestionSet().Add(this, &TakeTheEvaluation::ReadOut);
+        EvaluationHandler::OnEvaluationEnd().Once(this, [this] {
+            EvaluationHandler::OnQuestionSet().Remove(this, &TakeTheEvaluation::ReadOut);
+            ShowTheScore();
+        });
+        co_await Wait(1s);
+        sim->Evaluation->StartEvaluation();
+    }
+
+    void ReadOut(Asset<const AudioClip> clip) {
+        if (clip) sim->audioManager->PlayAudio(clip);
+    }
+
+    /// The quiz has hidden itself; the board takes the questions' place on it.
+    Routine ShowTheScore() {
+        sim->Evaluation->GetObject().Show();
+        sim->Evaluation->ShowScore();
+        co_await Wait(4s);
+        CompleteInternalStep();
+    }
+};
+
 }  // namespace
 
 void RegisterFurnitureSample(Registry& registry) {
-    registry.Add<FurnitureSim, ReadTheNotice, PutOnTheKit, AnswerTheQuestions, ReadThePages>();
+    registry
+        .Add<FurnitureSim, ReadTheNotice, PutOnTheKit, AnswerTheQuestions, ReadThePages, TakeTheEvaluation>();
 }
 
 }  // namespace tavik
