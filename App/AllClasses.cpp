@@ -7,6 +7,7 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Environment/Classes.h"
 #include "Framework/Platform/Evaluation/Classes.h"
 #include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Panels/Classes.h"
@@ -46,6 +47,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformPanels(*all);
     RegisterPlatformQuestions(*all);
     RegisterPlatformPpe(*all);
+    RegisterPlatformEnvironment(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
