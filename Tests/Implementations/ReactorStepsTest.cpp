@@ -39,29 +39,48 @@ private:
     }
 };
 
+/// The same, waiting in the sub-step's own routine.
+class AwaitTheHookTwice : public ReactorStep<HoistSim> {
+    SUB_STEPS(First, Second);
+
+public:
+    std::vector<std::pair<int, Seconds>> taken;
+
+private:
+    Routine First() { return Take(); }
+    Routine Second() { return Take(); }
+    Routine Take() {
+        co_await Wait(2000);
+        co_await Next(sim->hook->Grabbed);
+        taken.emplace_back(CurrentSubStep(), World::Current().Now());
+        CompleteInternalStep();
+    }
+};
+
 struct Hoist : TestWorld {
-    Hoist() {
-        classes->Add<HoistSim, TakeTheHookTwice>();
-        Open(R"(
+    explicit Hoist(std::string_view step = "TakeTheHookTwice") {
+        classes->Add<HoistSim, TakeTheHookTwice, AwaitTheHookTwice>();
+        Open(Format(R"(
 - id: Hoist
   HoistSim: {hook: Hook}
-  StepManager: {_steps: [TakeTheHookTwice]}
+  StepManager: {_steps: [{}]}
   children:
     - {id: Hook, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
-)");
+)",
+                    step));
     }
-    TakeTheHookTwice& Step() {
-        return const_cast<TakeTheHookTwice&>(
-            static_cast<const TakeTheHookTwice&>(*Find<StepManager>()->CurrentStep()));
+    template <class Step = TakeTheHookTwice>
+    Step& Current() {
+        return const_cast<Step&>(static_cast<const Step&>(*Find<StepManager>()->CurrentStep()));
     }
     /// What another member's grab looks like when it arrives here.
     void TakenElsewhere() { At<InteractableEventSync>("Hook")->Grabbed(Ref<Interactor>{}); }
 };
 
-TEST(ReactorWaits, AGrabDuringTheNarrationEndsTheWaitAsItBeginsAndAnOldOneDoesNotCount) {
-    Hoist world;
+template <class Step>
+void ExpectTheEarlyGrabCountsAndTheOldOneNot(Hoist& world) {
     const Seconds start = world.Now();
-    TakeTheHookTwice& step = world.Step();
+    Step& step = world.Current<Step>();
 
     // Taken while the first line is still being said: the wait ends the moment it begins.
     world.Run(500ms);
@@ -80,6 +99,16 @@ TEST(ReactorWaits, AGrabDuringTheNarrationEndsTheWaitAsItBeginsAndAnOldOneDoesNo
     world.TakenElsewhere();
     ASSERT_THAT(step.taken, SizeIs(2));
     EXPECT_EQ(step.taken[1].first, 1);
+}
+
+TEST(ReactorWaits, AGrabDuringTheNarrationEndsTheWaitAsItBeginsAndAnOldOneDoesNotCount) {
+    Hoist world;
+    ExpectTheEarlyGrabCountsAndTheOldOneNot<TakeTheHookTwice>(world);
+}
+
+TEST(ReactorWaits, TheSameHoldsForAWaitInTheSubStepsOwnRoutine) {
+    Hoist world{"AwaitTheHookTwice"};
+    ExpectTheEarlyGrabCountsAndTheOldOneNot<AwaitTheHookTwice>(world);
 }
 
 // The basket's grime, a slider, and a cloth beside it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Animation/Tween.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -109,6 +110,22 @@ protected:
         });
     }
 
+    /// Resumes at the next raise of `event`, or at once if it has been raised in this sub-step already and no
+    /// wait has taken that raise; yields the argument of an event that has one. For a sub-step that waits in
+    /// its own routine: `Ref<Object> basket = co_await Next(zone->Snapped);`.
+    template <class... Args>
+    auto Next(Event<Args...>& event) {
+        return Awaiter<Args...>{event, memory_};
+    }
+
+    /// Shows `object` growing from nothing to its own size over `seconds`, as parts appear.
+    static void Spawn(ObjectRef object, float seconds = 2.5f) {
+        const Vec3 size = object->LocalScale();
+        object->SetLocalScale(Vec3{0});
+        object->SetActive(true);
+        ScaleTo(object, size, Seconds{seconds});
+    }
+
     /// The faded teleport: the screen goes black, the rig is put at `target`, and a second later the
     /// screen clears. The caller goes on at once. At a module's start the screen is black at once and the
     /// move follows a second later.
@@ -140,6 +157,37 @@ protected:
     }
 
 private:
+    template <class... Args>
+    struct Awaiter : std::suspend_always {
+        using Arguments = std::tuple<std::decay_t<Args>...>;
+
+        Awaiter(Event<Args...>& awaited, Ref<SubStepMemory> memory_)
+            : event{awaited}, memory{std::move(memory_)} {}
+
+        bool await_ready() {
+            if (memory) received = memory->Take(event);
+            return received.has_value();
+        }
+        void await_suspend(Waker waker) {
+            if (memory) memory->Waiting(event);
+            event.Once(waker.GetOwner(),
+                       [waker, slot = slot, &event = event, memory = memory](const Args&... arguments) {
+                           if (memory) memory->Heard(event);
+                           slot->emplace(arguments...);
+                           waker.Wake();
+                       });
+        }
+        auto await_resume() {
+            if (!received) received = std::move(*slot);
+            if constexpr (sizeof...(Args) == 1) return std::get<0>(*received);
+        }
+
+        Event<Args...>& event;
+        Ref<SubStepMemory> memory;
+        std::optional<Arguments> received{};
+        std::shared_ptr<std::optional<Arguments>> slot = std::make_shared<std::optional<Arguments>>();
+    };
+
     template <class Handler, class... Args>
     void Call(Handler& handler, const Args&... arguments) {
         if constexpr (std::is_member_function_pointer_v<std::remove_cvref_t<Handler>>) {
