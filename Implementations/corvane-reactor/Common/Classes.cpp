@@ -4,14 +4,13 @@
 #include "Implementations/corvane-reactor/Common/CleaningTimers.h"
 #include "Implementations/corvane-reactor/Common/CorvaneReactor_Sounds.h"
 #include "Implementations/corvane-reactor/Common/ModuleExit.h"
-#include "Implementations/corvane-reactor/Common/PersistentMenuHandler.h"
 #include "Implementations/corvane-reactor/Common/SubStepMemory.h"
 
 namespace tavik {
 
 void RegisterCorvaneReactorCommon(Registry& registry) {
-    registry.Add<CorvaneReactor_Sounds, CleaningBB, CleaningVQMainBeams, Cleaning, SubStepMemory, ModuleExit,
-                 PersistentMenuHandler>();
+    registry
+        .Add<CorvaneReactor_Sounds, CleaningBB, CleaningVQMainBeams, Cleaning, SubStepMemory, ModuleExit>();
 }
 
 }  // namespace tavik

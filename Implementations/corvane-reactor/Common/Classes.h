@@ -5,7 +5,7 @@ namespace tavik {
 class Registry;
 
 /// What every reactor module shares: the clip set, the cleaning timers, the memory of a sub-step's
-/// events, the guard for leaving and the in-module menu.
+/// events and the guard for leaving.
 void RegisterCorvaneReactorCommon(Registry& registry);
 
 }  // namespace tavik

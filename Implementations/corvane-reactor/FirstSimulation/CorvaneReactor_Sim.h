@@ -3,6 +3,7 @@
 #include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/UI/Slider.h"
+#include "Framework/Platform/InModule/PersistentMenuHandler.h"
 #include "Framework/Platform/Widgets/CustomButton.h"
 #include "Framework/Runtime/Feedback/BlendShapes.h"
 #include "Framework/Runtime/Feedback/ObjectHighlighter.h"
@@ -13,7 +14,6 @@
 #include "Framework/Runtime/Sync/SnapZoneSync.h"
 #include "Implementations/corvane-reactor/Common/CleaningTimers.h"
 #include "Implementations/corvane-reactor/Common/CorvaneReactor_Sounds.h"
-#include "Implementations/corvane-reactor/Common/PersistentMenuHandler.h"
 
 namespace tavik {
 
