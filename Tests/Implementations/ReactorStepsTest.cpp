@@ -170,7 +170,7 @@ TEST(CleaningBB, AMemberWhoseOwnCountFellShortFinishesWithTheOneWhoWipedAndSends
 
 TEST(ReactorModule, LeftWhileTheScreenIsBlackItLeavesTheRigClearAndNoDirtBehind) {
     TestWorld world;
-    world.Open("- include: reactor/reactor-1/scene\n- use: reactor/reactor-1/module");
+    world.Open("- include: reactor/scene\n- use: reactor/reactor-1/module");
     const Ref<FadeController> fade =
         world.Find<PlayerSpawner>()->localPlayer->Get<PlayerRig>()->fadeController;
     const auto alpha = [&] { return fade->screen->OwnMaterial()->GetColor("_Color").a; };

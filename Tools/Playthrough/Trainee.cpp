@@ -165,6 +165,8 @@ void Trainee::Do(const Action& action) {
 }
 
 void Trainee::Perform(const Action& action) {
+    // Each thing is begun standing; what lies low is knelt to when it is reached for.
+    StandUp();
     switch (action.kind) {
     case Kind::Grab: return Grab(action.target, action.hand);
     case Kind::Release: return Release(action.target);
@@ -223,11 +225,27 @@ bool Trainee::InReach(Hand hand, Vec3 point) const {
 
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     if (InReach(hand, point)) return;
+    StandUp();
     GetCloser(point, [&] { return InReach(hand, point); });
+    // What lies low, by the feet, a person kneels down to.
+    while (!InReach(hand, point) && point.y < Shoulder(hand).y) {
+        const Pose head = sight_.Head();
+        if (head.position.y - 0.1f < sight_.Rig().position.y + kKneeling) break;
+        controls_.PutHead(sight_.Rig(), {head.position - Vec3{0, 0.1f, 0}, head.rotation});
+        Frame();
+    }
     if (!InReach(hand, point)) {
         Fail(Format("{} is out of reach, {} m from the shoulder", what,
                     Rounded(glm::distance(Shoulder(hand), point))));
     }
+}
+
+void Trainee::StandUp() {
+    const Pose head = sight_.Head();
+    const float standing = sight_.Rig().position.y + kStanding;
+    if (head.position.y >= standing - 0.01f) return;
+    controls_.PutHead(sight_.Rig(), {{head.position.x, standing, head.position.z}, head.rotation});
+    Frame();
 }
 
 void Trainee::LookAt(Vec3 point) {
@@ -375,8 +393,10 @@ void Trainee::Bring(Hand hand, const std::string& piece, Vec3 point) {
         if (glm::length(gap) < 0.004f) return;
         const Pose now = sight_.HandPose(hand);
         const Vec3 next = now.position + (glm::length(gap) > step ? Normalized(gap) * step : gap);
-        if (!InReach(hand, next)) {
-            Reach(hand, next,
+        // Walks up to where the hand has to end, which stays put while the body carries hand and piece along;
+        // the next bit of the way would go on ahead of it.
+        if (const Vec3 end = now.position + gap; !InReach(hand, next) && !InReach(hand, end)) {
+            Reach(hand, end,
                   Format("the way to [{}, {}, {}]", Rounded(point.x), Rounded(point.y), Rounded(point.z)));
             continue;
         }

@@ -58,6 +58,9 @@ public:
     static constexpr float kArmLength = 0.7f;
     /// How much nearer leaning in brings the shoulder.
     static constexpr float kLean = 0.15f;
+    /// Eye heights above the floor, standing and crouching.
+    static constexpr float kStanding = 1.7f;
+    static constexpr float kKneeling = 0.75f;
 
 private:
     void Frame();
@@ -82,6 +85,7 @@ private:
     /// Makes sure that `point` lies within an arm's length of `hand`'s shoulder, moving if need be.
     void Reach(Hand hand, Vec3 point, const std::string& what);
     bool InReach(Hand hand, Vec3 point) const;
+    void StandUp();
     Vec3 Shoulder(Hand hand) const;
     /// Goes nearer to `point`, by teleport or by the stick, until it is `near`. Returns whether it moved.
     bool GetCloser(Vec3 point, const std::function<bool()>& near);
