@@ -496,6 +496,57 @@ TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut
     for (const auto& user : room.all) EXPECT_THAT(user->At("Piece")->Position(), IsAt(0, 1, 0.5f));
 }
 
+TEST(MirrorInRoom, APieceHiddenWhileItFollowsIsNotPulledBackWhenShownElsewhere) {
+    BenchRoom room{{"Trainer", "Asha"}};
+    User& asha = room[1];
+    const auto hear = [&](bool held, Vec3 at) {
+        const World::Scope scope{asha};
+        StreamWriter stream;
+        stream.Write(held);
+        if (!held) stream.Write(true);
+        stream.Write(static_cast<float>(asha.Now().count()));
+        stream.Write(at);
+        stream.Write(kNoRotation);
+        StreamReader reader{stream.Values()};
+        asha.At<NetPoseView>("Piece")->ReadStream(reader);
+    };
+    // The trainer carries it along and lets go; Asha hides her copy before it has been played back.
+    hear(true, {0.4f, 1, 0.5f});
+    room.Step();
+    hear(false, {0.6f, 1, 0.5f});
+    asha.At("Piece")->SetActive(false);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsAt(0.6f, 1, 0.5f));
+
+    // Her step puts it somewhere else and shows it again.
+    asha.At("Piece")->SetPosition({-0.3f, 1.2f, 0.1f});
+    asha.At("Piece")->SetActive(true);
+    room.Run(1s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsAt(-0.3f, 1.2f, 0.1f));
+    EXPECT_FALSE(asha.At<NetPoseView>("Piece")->IsFollowing());
+}
+
+TEST(MirrorInRoom, WhereAPieceComesToRestAfterItIsLetGoReachesEveryone) {
+    BenchRoom room{{"Trainer", "Asha"}, true, {.lag = 60ms, .loss = 0.05, .seed = 3}};
+    User& asha = room[1];
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Move(Hand::Right, {0.4f, 1, 0.5f});
+        hands.Grip(Hand::Right, 1);
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.At<Interactable>("Piece")->IsEnabled(); }));
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Grip(Hand::Right, 0);
+        hands.Move(Hand::Right, {0, 1.6f, 0.2f});
+    });
+    room.Run(1s);
+    // After the let-go, it is moved on where the trainer is, as a fall or a push would.
+    {
+        const World::Scope scope{room[0]};
+        room[0].At("Piece")->SetPosition({-0.5f, 0.8f, 0.3f});
+    }
+    room.Run(1s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsAt(-0.5f, 0.8f, 0.3f));
+}
+
 TEST(MirrorInRoom, AnotherMembersTouchAndUntouchLeaveTheStepsLockAsItWas) {
     BenchRoom room{{"Trainer", "Asha"}};
     User& asha = room[1];

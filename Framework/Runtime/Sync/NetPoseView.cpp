@@ -32,8 +32,11 @@ void NetPoseView::WriteStream(StreamWriter& stream) {
         stream.Write(pose.rotation);
         return;
     }
-    // Where it was let go, for as long as nobody holds it: the last updates may have been lost.
-    if (wasHeld_ && !released_) released_ = Sample{Now(), pose};
+    // Where it was let go, for as long as nobody holds it: the last updates may have been lost. Where it
+    // comes to rest after that, falling or pushed, is where it then is.
+    const bool moved = released_ && (glm::distance(pose.position, released_->pose.position) > 1e-4f ||
+                                     Angle(pose.rotation, released_->pose.rotation) > 0.01f);
+    if (wasHeld_ && (!released_ || moved)) released_ = Sample{Now(), pose};
     stream.Write(released_.has_value());
     if (!released_) return;
     stream.Write(static_cast<float>(released_->sent.count()));
@@ -48,15 +51,35 @@ void NetPoseView::ReadStream(StreamReader& stream) {
     const Seconds sent{stream.Read<float>()};
     const Vec3 position = stream.Read<Vec3>();
     const Quat rotation = stream.Read<Quat>();
+    // Hidden here, nothing is played back: the newest pose heard is simply where it is.
+    if (!GetObject().IsActive()) {
+        if (sent > heard_ &&
+            !((netView && netView->IsMine()) || (interactable && interactable->SnappedIn()))) {
+            GetObject().SetPose({position, rotation});
+        }
+        heard_ = std::max(heard_, sent);
+        return;
+    }
     // Let go there: once the poses up to then are played back, the piece is this member's own again. A
-    // let-go that is heard again after that moves nothing.
+    // let-go that is heard again after that moves nothing; where it then came to rest is news.
+    const bool fresh = sent > heard_;
+    heard_ = std::max(heard_, sent);
     letGo_ = !held;
-    if (!held && samples_.empty()) return;
+    if (!held && samples_.empty() && !fresh) return;
     if (!samples_.empty() && sent <= samples_.back().sent) return;
     const Seconds offset = Now() - sent;
     offset_ = samples_.empty() ? offset : std::min(offset_, offset);
     samples_.push_back({sent, Pose{position, rotation}});
     if (samples_.size() > kKept) samples_.pop_front();
+}
+
+void NetPoseView::OnDisable() {
+    if (samples_.empty()) return;
+    const bool own = (netView && netView->IsMine()) || (interactable && interactable->SnappedIn()) ||
+                     IsTweening(GetObject());
+    if (!own) GetObject().SetPose(samples_.back().pose);
+    samples_.clear();
+    letGo_ = false;
 }
 
 void NetPoseView::OnFrame() {

@@ -28,6 +28,10 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// Hidden, the copy takes the newest pose heard at once, and each newer one as it comes, and plays none
+    /// back: whatever puts it somewhere while it is hidden, as a step that shows it again in a new place,
+    /// is not undone by old poses later.
+    void OnDisable() override;
 
 private:
     struct Sample {
@@ -44,6 +48,8 @@ private:
     Seconds offset_{0};
     /// The holder has let go; the poses still to be played back are the last.
     bool letGo_ = false;
+    /// The holder's time of the newest pose heard.
+    Seconds heard_{-1};
     // As the holder: where it was let go.
     bool wasHeld_ = false;
     std::optional<Sample> released_;
