@@ -207,36 +207,51 @@ Asset<Material> Canvas::MaterialFor(const Image& image) {
     return material;
 }
 
+void Canvas::Add(CanvasMesh& mesh, const Drawn& item, Vec2 atlasSize) {
+    const Rect rect = tavik::RectOf(*item.graphic);
+    const auto place = [&](std::vector<CanvasVertex> corners) {
+        for (CanvasVertex& corner : corners) corner.position = Apply(item.matrix, corner.position);
+        return corners;
+    };
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        const Asset<Material> material = MaterialFor(*image);
+        for (const auto& piece : ImageShape(*image, rect)) {
+            mesh.AddPolygon(place(piece), image->color, material, item.clip);
+        }
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        const Vec2 corner{rect.min.x, rect.max.y};
+        for (const TextLayout::Glyph& glyph : LayoutOf(*text).glyphs) {
+            const GlyphAtlas::Entry& entry = glyph.entry;
+            if (entry.width == 0) continue;
+            const Vec2 uvMin = Vec2{entry.x, entry.y} / atlasSize;
+            const Vec2 uvMax = Vec2{entry.x + entry.width, entry.y + entry.height} / atlasSize;
+            const Vec2 min = corner + glyph.min, max = corner + glyph.max;
+            mesh.AddPolygon(place({{min, {uvMin.x, uvMax.y}},
+                                   {{min.x, max.y}, uvMin},
+                                   {max, {uvMax.x, uvMin.y}},
+                                   {{max.x, min.y}, uvMax}}),
+                            glyph.color, text_, item.clip);
+        }
+    }
+}
+
 void Canvas::Rebuild(const std::vector<Drawn>& drawn) {
     CanvasMesh mesh{*mesh_};
     const Texture& atlas = *GlyphAtlas::Get().GetTexture();
     const Vec2 atlasSize{atlas.Width(), atlas.Height()};
-    for (const Drawn& item : drawn) {
-        mesh.NextLayer();
-        const Rect rect = tavik::RectOf(*item.graphic);
-        const auto place = [&](std::vector<CanvasVertex> corners) {
-            for (CanvasVertex& corner : corners) corner.position = Apply(item.matrix, corner.position);
-            return corners;
-        };
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            const Asset<Material> material = MaterialFor(*image);
-            for (const auto& piece : ImageShape(*image, rect)) {
-                mesh.AddPolygon(place(piece), image->color, material, item.clip);
-            }
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            const Vec2 corner{rect.min.x, rect.max.y};
-            for (const TextLayout::Glyph& glyph : LayoutOf(*text).glyphs) {
-                const GlyphAtlas::Entry& entry = glyph.entry;
-                if (entry.width == 0) continue;
-                const Vec2 uvMin = Vec2{entry.x, entry.y} / atlasSize;
-                const Vec2 uvMax = Vec2{entry.x + entry.width, entry.y + entry.height} / atlasSize;
-                const Vec2 min = corner + glyph.min, max = corner + glyph.max;
-                mesh.AddPolygon(place({{min, {uvMin.x, uvMax.y}},
-                                       {{min.x, max.y}, uvMin},
-                                       {max, {uvMax.x, uvMin.y}},
-                                       {{max.x, min.y}, uvMax}}),
-                                glyph.color, text_, item.clip);
-            }
+    // Opaque images first, all in one group: each keeps its layer's depth, so what lies in front still
+    // hides what lies behind. Only what blends must be drawn in order, and the labels between opaque keys
+    // then make one run, not one each.
+    const auto opaque = [&](const Drawn& item) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        return image && MaterialFor(*image) == opaque_;
+    };
+    for (const bool opaquePass : {true, false}) {
+        int layer = 0;
+        for (const Drawn& item : drawn) {
+            mesh.SetLayer(++layer);
+            if (opaque(item) != opaquePass) continue;
+            Add(mesh, item, atlasSize);
         }
     }
     auto model = std::make_shared<Model>();

@@ -33,9 +33,9 @@ std::optional<Rect> LocalRectOf(const Object& object);
 ///
 /// Places and sizes below it are in canvas units; the object's scale says how many metres a unit is. Its
 /// front faces along -Z: a viewer reads it looking along its forward direction. Children are drawn after
-/// their parents and siblings in order; inactive objects and disabled graphics are left out. In every frame
-/// in which something has changed, it builds one mesh anew and shows it through a `MeshRenderer` that it
-/// adds to its own object.
+/// their parents and siblings in order, each in front of what came before; inactive objects and disabled
+/// graphics are left out. In every frame in which something has changed, it builds one mesh anew and shows
+/// it through a `MeshRenderer` that it adds to its own object.
 class Canvas : public Component {
 public:
     /// The first graphic that stops pointers where a ray from `origin` meets the canvas, from the front.
@@ -78,6 +78,8 @@ private:
     void ApplyLayouts(Object& object);
     uint64_t Signature(const std::vector<Drawn>& drawn);
     void Rebuild(const std::vector<Drawn>& drawn);
+    /// One graphic's shapes.
+    void Add(CanvasMesh& mesh, const Drawn& item, Vec2 atlasSize);
     const TextLayout& LayoutOf(const Text& text);
     Asset<Material> MaterialFor(const Image& image);
     Mat4 MatrixOf(const Object& object) const;

@@ -25,7 +25,7 @@ struct CanvasVertex {
 };
 
 /// Gathers what a canvas draws into one mesh, with one group for each run of equal materials, in the order
-/// drawn. Each shape lies a little in front of the one before, so that nothing fights over depth; shapes are
+/// added. Each layer lies a little in front of the one before, so that nothing fights over depth; shapes are
 /// cut to the clipping rectangle, so that what lies outside a viewport is left out.
 class CanvasMesh {
 public:
@@ -36,6 +36,9 @@ public:
                     const std::optional<Rect>& clip);
     /// The next shapes lie in front of those before.
     void NextLayer() { depth_ -= kLayerDepth; }
+    /// The next shapes lie on layer `layer`, counted from the back: shapes may be added out of their
+    /// layers' order, so that equal materials make one run.
+    void SetLayer(int layer) { depth_ = -kLayerDepth * static_cast<float>(layer); }
     /// Finishes the mesh; returns the material of each group.
     std::vector<Asset<Material>> Finish();
 

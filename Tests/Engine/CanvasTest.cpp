@@ -29,7 +29,7 @@ constexpr auto kPanel = R"(
       children: [{id: OkLabel, Text: {text: OK, size: [200, 80], alignment: Center, raycastTarget: false}}]
     - id: Dial
       at: [150, -120, 0]
-      Image: {size: [80, 80], fill: Radial, fillAmount: 1}
+      Image: {size: [80, 80], color: "#ffffffee", fill: Radial, fillAmount: 1}
 )";
 
 /// A person's pointer, aimed at a point of the panel in canvas units.
@@ -73,16 +73,30 @@ std::vector<Shading> Groups(const Canvas& canvas) {
     return shadings;
 }
 
-TEST(Canvas, DrawsItsGraphicsInOrderInOneMeshWithAGroupForEachRunOfMaterial) {
+TEST(Canvas, DrawsItsOpaqueImagesInOneGroupAndThenWhatBlendsInOrder) {
     TestWorld world{kPanel};
     const auto canvas = world.Find<Canvas>();
-    EXPECT_THAT(Groups(*canvas),
-                ElementsAre(Shading::Unlit, Shading::Text, Shading::Unlit, Shading::Text, Shading::Unlit));
+    // The panel and the button; then the title and the label, which no opaque image now parts; then the
+    // translucent dial.
+    EXPECT_THAT(Groups(*canvas), ElementsAre(Shading::Unlit, Shading::Text, Shading::Transparent));
     EXPECT_EQ(canvas->Renderer()->SharedMaterials()[1]->GetTexture("_MainTex"),
               GlyphAtlas::Get().GetTexture());
     // Later graphics lie in front of earlier ones, and the panel is a millimetre a unit.
     const Mesh& mesh = canvas->GetMesh();
     EXPECT_LT(mesh.positions.back().z, mesh.positions.front().z);
+    // Drawn out of order, each keeps the depth of its place: the button lies in front of the title and
+    // behind its own label.
+    const auto depths = [&](size_t group) {
+        const Mesh::Submesh submesh = mesh.GetSubmesh(group);
+        float nearest = 1e9f, farthest = -1e9f;
+        for (uint32_t i = submesh.firstIndex; i < submesh.firstIndex + submesh.indexCount; ++i) {
+            nearest = std::min(nearest, mesh.positions[mesh.indices[i]].z);
+            farthest = std::max(farthest, mesh.positions[mesh.indices[i]].z);
+        }
+        return std::pair{nearest, farthest};
+    };
+    EXPECT_LT(depths(0).first, depths(1).second) << "the button is in front of the title";
+    EXPECT_GT(depths(0).first, depths(1).first) << "and behind its label";
     const Bounds bounds = canvas->Renderer()->WorldBounds();
     EXPECT_NEAR(bounds.Size().x, 0.6f, 1e-4f);
     EXPECT_NEAR(bounds.Size().y, 0.4f, 1e-4f);
@@ -90,6 +104,7 @@ TEST(Canvas, DrawsItsGraphicsInOrderInOneMeshWithAGroupForEachRunOfMaterial) {
     // A hidden object and a disabled graphic are left out.
     world.At("Ok")->Hide();
     world.At<Text>("Title")->SetEnabled(false);
+    world.At("Dial")->Hide();
     world.Run(TestWorld::kFrame);
     EXPECT_THAT(Groups(*canvas), ElementsAre(Shading::Unlit));
 }
@@ -129,7 +144,7 @@ TEST(Canvas, ARadialFillCoversItsShareFromTheTop) {
     TestWorld world{kPanel};
     const auto canvas = world.Find<Canvas>();
     const auto dial = world.At<Image>("Dial");
-    const size_t group = 4;
+    const size_t group = 2;
     EXPECT_NEAR(Area(canvas->GetMesh(), group), 80 * 80, 1e-2f);
     for (const bool clockwise : {true, false}) {
         dial->clockwise = clockwise;

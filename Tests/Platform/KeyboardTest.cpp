@@ -24,6 +24,13 @@ struct Desk : TestWorld, Trainee {
         }
         throw std::runtime_error{"no key " + character};
     }
+    /// The character's key in the set on show, if it has one.
+    Object* ShownKey(const std::string& character) const {
+        for (const Ref<KeyboardKey>& key : FindAll<KeyboardKey>()) {
+            if (key->IsLive() && key->character == character) return &key->GetObject();
+        }
+        return nullptr;
+    }
     void Press(KeyboardKey::Kind kind, const std::string& character = "") {
         Poke(*this, KeyFor(kind, character), 0.004f);
     }
@@ -57,6 +64,22 @@ TEST(Keyboard, ARaysClickOnAKeyTypesItToo) {
     desk.KeyFor(KeyboardKey::Kind::Character, "q").Get<Button>()->Click();
     desk.KeyFor(KeyboardKey::Kind::Character, "4").Get<Button>()->Click();
     EXPECT_EQ(desk.Field()->text, "q4");
+}
+
+TEST(Keyboard, HasAKeyForEveryCharacterOfAPasswordOrAnEmailAddress) {
+    Desk desk;
+    desk.Field()->Click();
+    std::string all;
+    for (char c = ' '; c <= '~'; ++c) all += c;
+    // As a person types: a character that the keys on show lack is looked for under shift.
+    for (const char c : all) {
+        const std::string character(1, c);
+        if (!desk.ShownKey(character)) desk.Press(KeyboardKey::Kind::CapsLock);
+        Object* key = desk.ShownKey(character);
+        ASSERT_TRUE(key) << "no key for '" << character << "'";
+        Poke(desk, *key, 0.004f);
+    }
+    EXPECT_EQ(desk.Field()->text, all);
 }
 
 TEST(Keyboard, AppendsAtTheEndWhereverTheCaretIsAndBackspaceAtTheStartDoesNothing) {

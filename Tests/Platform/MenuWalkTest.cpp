@@ -9,18 +9,15 @@ namespace {
 
 using Kind = Action::Kind;
 
-/// A trainer whose password the menu's keyboard can type: it has letters, digits, the space and the dash.
-constexpr auto kTypedPassword = "brass lantern-77";
-
-void AddTypingTrainer(ClassroomService& classroom) {
-    classroom.store.AddUser("mira", "trainer", kTypedPassword, std::nullopt);
-}
-
 Action Typing(const std::string& field, const std::string& text) {
     return {.kind = Kind::Type, .target = field, .text = text};
 }
 Action Click(const std::string& target) {
     return {.kind = Kind::Select, .target = target};
+}
+/// With a fingertip, as on a physical button.
+Action Push(const std::string& target) {
+    return {.kind = Kind::Press, .target = target};
 }
 
 /// The automatic trainee in the menu: it sees the world read-only and acts only through its headset and
@@ -54,40 +51,47 @@ struct Walker {
 
 TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut) {
     ClassroomService classroom;
-    AddTypingTrainer(classroom);
     const std::string data = classroom.files.Path() + "/device";
     std::filesystem::create_directories(data);
     {
         MenuWorld world{classroom.baseUrl, data};
-        Walker mira{world};
+        Walker asha{world};
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
-        mira.Fill({{"RegisterCode", "WRONG1"}}, "RegisterRegister");
+        asha.Fill({{"RegisterCode", "WRONG1"}}, "RegisterRegister");
         ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
-        EXPECT_EQ(mira.Read("ErrorMessage"), "error registering the device");
-        mira.Do({Click("ErrorClose")});
+        EXPECT_EQ(asha.Read("ErrorMessage"), "error registering the device");
+        asha.Do({Click("ErrorClose")});
 
-        mira.Fill({{"RegisterCode", classroom.Code("mira")}}, "RegisterRegister");
+        const std::string code = classroom.Code("asha");
+        asha.Fill({{"RegisterCode", code}}, "RegisterRegister");
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginPanel));
-        mira.Fill({{"LoginUserName", "mira"}, {"LoginPassword", kTypedPassword}}, "LoginSignIn");
+        asha.Fill({{"LoginUserName", "asha"}, {"LoginPassword", kTrainerPassword}}, "LoginSignIn");
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
-        EXPECT_EQ(mira.Read("UserName"), "mira");
+        EXPECT_EQ(asha.Read("UserName"), "asha");
 
-        // The first training of the list, alone.
-        mira.Do({Click("SimsList/0/0")});
+        // The first training of the list, alone, pushed with a finger.
+        asha.Do({Push("SimsList/0/0")});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
+        // Typed key by key, the secrets still reach no log line.
+        const std::string token = world.ThePlatform().GetAPIToken();
+        for (const std::string& line : world.log) {
+            for (const std::string& secret : {std::string{kTrainerPassword}, code, token}) {
+                EXPECT_THAT(line, Not(HasSubstr(secret)));
+            }
+        }
     }
 
     // The application closes in the training; the second start signs in with the stored token, and
     // signing out forgets it.
     MenuWorld again{classroom.baseUrl, data};
-    Walker mira{again};
+    Walker asha{again};
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::simList)) << "no typing on the second start";
-    EXPECT_EQ(mira.Read("UserName"), "mira");
-    mira.Do({Click("Profile")});
+    EXPECT_EQ(asha.Read("UserName"), "asha");
+    asha.Do({Push("Profile")});
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::profile));
-    mira.Do({Click("ProfileLogout")});
+    asha.Do({Push("ProfileLogout")});
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::loginPanel));
     EXPECT_EQ(again.ThePlatform().localStorage.GetStoredData("token"), std::nullopt);
 }
@@ -112,7 +116,6 @@ TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
 
 TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesTheRoomBack) {
     ClassroomService classroom;
-    AddTypingTrainer(classroom);
     SimulatedRelay relay{{.lag = 30ms, .loss = 0.0, .seed = 5}};
     std::vector<std::unique_ptr<MenuWorld>> worlds;
     std::vector<std::unique_ptr<Walker>> walkers;
@@ -129,7 +132,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
     };
     // Each signs in on a device of their own and goes to the Multiplayer tab.
     for (const auto& [user, password] :
-         {std::pair{"mira", kTypedPassword}, std::pair{"ravi", kTraineePassword}}) {
+         {std::pair{"asha", kTrainerPassword}, std::pair{"ravi", kTraineePassword}}) {
         MenuWorld& world = *worlds.emplace_back(std::make_unique<MenuWorld>(classroom.baseUrl));
         {
             const World::Scope scope{world};
@@ -144,31 +147,32 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
         walker.Do({Click("Multi")});
     }
     MenuWorld &trainerWorld = *worlds[0], &traineeWorld = *worlds[1];
-    Walker &mira = *walkers[0], &ravi = *walkers[1];
+    Walker &asha = *walkers[0], &ravi = *walkers[1];
     ASSERT_TRUE(runUntil([&] {
         return trainerWorld.Screen() == e_ScreenNames::simList &&
                traineeWorld.Screen() == e_ScreenNames::joinSession;
     }));
 
-    mira.Do({Click("SimsList/0/0")});
+    asha.Do({Click("SimsList/0/0")});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
-    const std::string code = mira.Read("StartCode");
+    const std::string code = asha.Read("StartCode");
     ASSERT_EQ(code.size(), 6u);
-    mira.Do({Click("StartStart")});
+    asha.Do({Click("StartStart")});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.SceneName() == "PCWorkshop"; }));
 
     ravi.Fill({{"JoinCode", code}}, "JoinJoin");
     ASSERT_TRUE(runUntil([&] { return traineeWorld.SceneName() == "PCWorkshop"; }));
-    for (int i = 0; i < 50; ++i) frame();
+    // The room's training reaches the trainee with the room data's next stream over the relay.
+    EXPECT_TRUE(runUntil([&] { return traineeWorld.Menu().selectedModuleIndex() == 0; }))
+        << "the room's training, found " << traineeWorld.Menu().selectedModuleIndex();
     EXPECT_TRUE(trainerWorld.ThePlatform().IsSharedRoom());
     EXPECT_TRUE(traineeWorld.ThePlatform().IsSharedRoom());
-    EXPECT_EQ(traineeWorld.Menu().selectedModuleIndex(), 0) << "the room's training";
 
     // The trainer takes the headset off: the whole room is back in the menu, on the Multiplayer tab.
-    mira.controls.Wear(false);
+    asha.controls.Wear(false);
     ASSERT_TRUE(
         runUntil([&] { return trainerWorld.SceneName() == "Menu" && traineeWorld.SceneName() == "Menu"; }));
-    mira.controls.Wear(true);
+    asha.controls.Wear(true);
     ASSERT_TRUE(runUntil([&] {
         return trainerWorld.Screen() == e_ScreenNames::simList &&
                traineeWorld.Screen() == e_ScreenNames::joinSession;

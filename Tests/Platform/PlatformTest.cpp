@@ -138,16 +138,37 @@ TEST(Platform, ADeviceCheckWithoutAnAnswerKeepsTheStoredToken) {
         ClassroomService gone;
         unreachable = gone.baseUrl;
     }
-    SignInWorld world{unreachable};
-    Platform& platform = *world.platform;
-    platform.localStorage.SetStoredData("token", "kept-token");
-    Recording registered{platform.OnDeviceIdValidateComplete};
-    Recording failed{platform.OnDeviceIdValidateFailed};
-    platform.ValidateDeviceUsingDeviceId();
-    ASSERT_TRUE(world.Await(failed));
-    EXPECT_THAT(failed.back(), HasSubstr("can't be reached"));
-    EXPECT_THAT(registered, IsEmpty());
-    EXPECT_EQ(world.StoredToken(), "kept-token");
+    // What the device check answers: the status, then the body ("big" is more than the client takes).
+    const struct {
+        std::string base;
+        int status;
+        std::string body;
+        std::string message;
+    } cases[] = {
+        {unreachable, 200, "", "can't be reached"},
+        {"", 500, R"({"message": "down"})", "not working"},
+        {"", 200, "<html>proxy login</html>", "cannot be read"},
+        {"", 200, R"({"registered": true})", "cannot be read"},
+        {"", 200, "big", "can't be reached"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        const LoopbackServer server{[&each](const httplib::Request&, httplib::Response& response) {
+            response.status = each.status;
+            response.set_content(each.body == "big" ? std::string(3000, ' ') : each.body, "application/json");
+        }};
+        SignInWorld world{each.base.empty() ? server.Url() : each.base};
+        HttpClient::Current().Configure({.maxAnswerBytes = 2000});
+        Platform& platform = *world.platform;
+        platform.localStorage.SetStoredData("token", "kept-token");
+        Recording registered{platform.OnDeviceIdValidateComplete};
+        Recording failed{platform.OnDeviceIdValidateFailed};
+        platform.ValidateDeviceUsingDeviceId();
+        ASSERT_TRUE(world.Await(failed));
+        EXPECT_THAT(failed.back(), HasSubstr(each.message));
+        EXPECT_THAT(registered, IsEmpty());
+        EXPECT_EQ(world.StoredToken(), "kept-token");
+    }
 }
 
 TEST(Platform, RolesOtherThanTrainerExactlyMakeATrainee) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Registry.h"
 #include "Framework/Platform/Menus/AvatarOptionsScript.h"
+#include "Framework/Platform/Menus/CallAnswer.h"
 #include "Framework/Platform/Menus/DeveloperLobby.h"
 #include "Framework/Platform/Menus/EventPointHandler.h"
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
@@ -15,7 +16,8 @@ namespace tavik {
 
 void RegisterPlatformMenus(Registry& registry) {
     registry.Add<Platform, MainMenuManager, UIFunctions, MainMenuModeButtonHandler, PrologueVoiceOvers,
-                 LevelLoaderRedirect, MenuHider, AvatarOptionsScript, SelectAvatar, EventPointHandler, UI>();
+                 LevelLoaderRedirect, MenuHider, AvatarOptionsScript, SelectAvatar, EventPointHandler,
+                 CallAnswer, UI>();
 }
 
 }  // namespace tavik

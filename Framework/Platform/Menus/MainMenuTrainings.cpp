@@ -15,11 +15,12 @@ NetworkManager* Network() {
 }
 
 void SetPicture(Object& entry, const Asset<Texture>& picture) {
-    // The entry's frame is its first picture; the training's own is the second.
+    // The picture named so below the entry; else its second, as its frame is the first.
     std::vector<Ref<Image>> images;
     if (const auto own = entry.Get<Image>()) images.push_back(own);
     for (const Ref<Image>& image : entry.GetAllInChildren<Image>(Search::All)) {
-        if (image.Get() != images.front().Get()) images.push_back(image);
+        if (image->GetObject().name == "Picture") return void(image->sprite = picture);
+        if (images.empty() || image.Get() != images.front().Get()) images.push_back(image);
     }
     if (images.size() < 2) return Log::Warning("The entry {} has no place for a picture", entry.Path());
     images[1]->sprite = picture;
@@ -48,8 +49,9 @@ void MainMenuManager::PopulateSimListMenu() {
 void MainMenuManager::AddSimEntry(int index, Object& row) {
     const Ref<Object> entry = GetWorld().Instantiate(simEntryPrefab, {.parent = &row});
     if (!entry) return;
-    if (const Ref<Object> title = entry->Child("Title")) {
-        if (const auto label = title->Get<Text>()) label->text = prefabList[index].simName;
+    // The title may sit on the face of a push button's tile, below the entry.
+    for (const Ref<Text>& label : entry->GetAllInChildren<Text>(Search::All)) {
+        if (label->GetObject().name == "Title") label->text = prefabList[index].simName;
     }
     if (const auto redirect = entry->Get<LevelLoaderRedirect>()) {
         redirect->index = index;

@@ -134,6 +134,11 @@ void Platform::ValidateDeviceCompleteUsingDeviceId(s_ResponseStructure response)
                                                            : "The training service is not working");
     }
     const auto registered = ReadIsRegistered(response);
+    if (response.code == 200 && !registered.value) {
+        // Only a plain "not registered" forgets the token; an answer that cannot be read says nothing.
+        Log::Warning("The device check could not be read: {}", registered.error);
+        return OnDeviceIdValidateFailed("The training service gave an answer that cannot be read");
+    }
     OnDeviceIdValidateComplete(registered.value.value_or(false));
 }
 

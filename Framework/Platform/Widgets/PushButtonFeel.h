@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/Visuals/MeshRenderer.h"
 #include "Framework/Platform/Widgets/VRButtonLook.h"
 
@@ -14,10 +15,12 @@ public:
     FIELD(Ref<VRButtonLook>, button);
     /// Moves along the button's forward axis, away from the finger.
     FIELD(Ref<Object>, cap);
-    /// Metres.
+    /// Metres, whatever the scale of the cap's parent.
     FIELD(float, travel, 0.008f);
     /// Seconds to sink or come back.
     FIELD(float, speed, 0.05f);
+    /// Sinks too while a ray holds it down: by default the UI button on the button's object, if any.
+    OPTIONAL_FIELD(Ref<Selectable>, rayTarget);
     OPTIONAL_FIELD(Ref<AudioSource>, click);
     OPTIONAL_FIELD(Ref<MeshRenderer>, lamp);
     FIELD(Color, lampOff, Color{0.05f, 0.05f, 0.05f, 1});
