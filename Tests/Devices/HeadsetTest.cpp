@@ -76,8 +76,10 @@ struct Script {
 /// A world on the test runtime's headset: drawn without a display, and run frame by frame on the
 /// headset's clock.
 struct OnHeadset : TestWorld {
+    /// With `before`, which may script the runtime, run before the session starts.
     explicit OnHeadset(const char* profile = nullptr,
-                       Headset::Graphics graphics = Headset::Graphics::Headless)
+                       Headset::Graphics graphics = Headset::Graphics::Headless,
+                       const std::function<void(OnHeadset&)>& before = {})
         : environment{folder.Path(), graphics == Headset::Graphics::Window},
           window{graphics == Headset::Graphics::Window ? Window::Open("Headset test", {320, 240}, false)
                                                        : nullptr} {
@@ -85,6 +87,7 @@ struct OnHeadset : TestWorld {
         renderer.emplace();
         headset.emplace("Tavik tests");
         if (profile) Runtime<TestXrHold>("testXrHold")(profile);
+        if (before) before(*this);
         headset->Start(graphics);
     }
 
@@ -273,6 +276,24 @@ TEST(HeadsetInAWindow, ShowsBothEyesWithNothingForTheValidationLayerToReport) {
     EXPECT_NE(xrGetSystem(instance, &wrong, &system), XR_SUCCESS);
     xrDestroyInstance(instance);
     EXPECT_THAT(world.environment.Reported(), HasSubstr("VUID-XrSystemGetInfo-type-type"));
+}
+
+TEST(Headset, StandsOnThePlayAreasFloorOrWithoutOneUnderWhereTheHeadStarted) {
+    for (const bool stage : {true, false}) {
+        SCOPED_TRACE(stage ? "with a play area" : "without");
+        // Seated, off to one side of the play area's middle.
+        OnHeadset world{nullptr, Headset::Graphics::Headless, [&](OnHeadset& headset) {
+                            headset.Runtime<TestXrStage>("testXrStage")(stage);
+                            headset.Runtime<TestXrSetHead>("testXrSetHead")({{0.3f, 1.2f, 0}, {0, 0, 0, 1}});
+                        }};
+        world.Steps(2);
+        const Vec3 head = XrInput::Get().head.pose.position;
+        if (stage) {
+            EXPECT_THAT(head, IsAt(0.3f, 1.2f, 0));
+        } else {
+            EXPECT_THAT(head, IsAt(0, 1.7f, 0));
+        }
+    }
 }
 
 /// Notes whether the head is connected in each frame that the world runs.

@@ -94,6 +94,7 @@ struct Device {
                                     TestXrHand{.grip = {{0.2f, 1.1f, -0.3f}, {0, 0, 0, 1}}}};
     std::string profile = "/interaction_profiles/oculus/touch_controller";
     bool losing = false;
+    bool stage = true;
     std::array<Picture, 2> eyes;
     std::array<int, 2> pulses{};
 };
@@ -122,6 +123,8 @@ struct Instance {
 
 struct Session {
     Instance* instance;
+    /// Where the local space starts: where the head was at the start.
+    Pose local;
     XrSessionState state = XR_SESSION_STATE_IDLE;
     bool running = false;
     XrTime time = 0;
@@ -187,7 +190,10 @@ bool Locate(const Space& space, Pose& pose) {
         pose = FromScript(device.hands[space.hand].grip) * space.offset;
         return true;
     }
-    pose = (space.type == XR_REFERENCE_SPACE_TYPE_VIEW ? device.head : Pose{}) * space.offset;
+    const Pose origin = space.type == XR_REFERENCE_SPACE_TYPE_VIEW    ? device.head
+                        : space.type == XR_REFERENCE_SPACE_TYPE_LOCAL ? space.session->local
+                                                                      : Pose{};
+    pose = origin * space.offset;
     return true;
 }
 
@@ -221,8 +227,8 @@ XrResult CreateInstance(const XrInstanceCreateInfo* info, XrInstance* instance) 
             }))
             return XR_ERROR_EXTENSION_NOT_PRESENT;
     }
-    device.losing = false;
-    device.pulses = {};
+    // Each instance starts with the headset as it comes, whatever the last test scripted.
+    device = Device{};
     *instance = Handle<XrInstance>(new Instance);
     return XR_SUCCESS;
 }
@@ -347,7 +353,9 @@ XrResult CreateSession(XrInstance handle, const XrSessionCreateInfo* info, XrSes
         return XR_ERROR_GRAPHICS_DEVICE_INVALID;
     }
     if (instance.session) return XR_ERROR_LIMIT_REACHED;
-    auto* made = new Session{&instance};
+    auto* made = new Session{&instance, device.head};
+    // The local space stands upright.
+    made->local.orientation = glm::quat{1, 0, 0, 0};
     instance.session = Handle<XrSession>(made);
     instance.events = {XR_SESSION_STATE_IDLE, XR_SESSION_STATE_READY};
     *session = instance.session;
@@ -410,11 +418,13 @@ XrResult RequestExitSession(XrSession handle) {
 XrResult EnumerateReferenceSpaces(XrSession, uint32_t capacity, uint32_t* count, XrReferenceSpaceType* out) {
     constexpr std::array kTypes{XR_REFERENCE_SPACE_TYPE_VIEW, XR_REFERENCE_SPACE_TYPE_LOCAL,
                                 XR_REFERENCE_SPACE_TYPE_STAGE};
-    return Fill(capacity, count, kTypes.size(), out,
+    return Fill(capacity, count, device.stage ? 3 : 2, out,
                 [&](XrReferenceSpaceType& each, size_t i) { each = kTypes[i]; });
 }
 
 XrResult CreateReferenceSpace(XrSession session, const XrReferenceSpaceCreateInfo* info, XrSpace* space) {
+    if (info->referenceSpaceType == XR_REFERENCE_SPACE_TYPE_STAGE && !device.stage)
+        return XR_ERROR_REFERENCE_SPACE_UNSUPPORTED;
     *space = Handle<XrSpace>(new Space{Of<Session>(session), info->referenceSpaceType, XR_NULL_HANDLE, -1,
                                        FromXr(info->poseInReferenceSpace)});
     return XR_SUCCESS;
@@ -784,6 +794,10 @@ __attribute__((visibility("default"))) void testXrSetHand(int hand, TestXrHand s
 
 __attribute__((visibility("default"))) void testXrHold(const char* profile) {
     device.profile = profile;
+}
+
+__attribute__((visibility("default"))) void testXrStage(int stage) {
+    device.stage = stage != 0;
 }
 
 __attribute__((visibility("default"))) void testXrLose() {

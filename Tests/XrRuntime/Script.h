@@ -28,6 +28,9 @@ using TestXrSetHead = void (*)(TestXrPose head);
 using TestXrSetHand = void (*)(int hand, TestXrHand state);
 /// Which controller the user holds: an interaction profile path. Before the session takes its actions.
 using TestXrHold = void (*)(const char* profile);
+/// Whether the runtime has a play area; without one, its local space starts where the head is when the
+/// session starts. Before the session.
+using TestXrStage = void (*)(int stage);
 /// The runtime is about to lose the headset.
 using TestXrLose = void (*)();
 /// The last picture that the application gave one eye, top row first; the size alone when `rgba` is null.
