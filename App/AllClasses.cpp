@@ -18,6 +18,8 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
+#include "Implementations/kalmor-simulation/Common/Classes.h"
+#include "Implementations/kalmor-simulation/M1/Classes.h"
 
 namespace tavik {
 
@@ -55,6 +57,9 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     RegisterFurnitureSample(*all);
+
+    RegisterKalmorCommon(*all);
+    RegisterKalmorM1(*all);
     return all;
 }
 
