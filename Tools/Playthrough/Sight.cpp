@@ -201,6 +201,16 @@ bool Sight::IsInteractable(const std::string& id) const {
     return object && object->Get<Interactable>();
 }
 
+std::vector<std::string> Sight::Interactables() const {
+    std::vector<std::string> ids;
+    for (const Ref<Interactable>& piece : world_.FindAll<Interactable>()) {
+        const Object& object = piece->GetObject();
+        if (!object.IsActive() || object.GetInParents<TrackedRig>()) continue;
+        if (auto id = IdOf(object)) ids.push_back(std::move(*id));
+    }
+    return ids;
+}
+
 bool Sight::CanGrab(const std::string& id) const {
     const Ref<Interactable> piece = ById(id)->Get<Interactable>();
     return piece && piece->CanTouch() && piece->isGrabEnabled;
