@@ -348,15 +348,22 @@ bool Sight::IsQuiet() const {
     });
 }
 
+// Both are asked for many times a frame, and a search of the whole world each time would cost the
+// playthrough more than the frame itself: the last one found serves while it is live.
+
 Ref<TrackedRig> Sight::FindRig() const {
+    if (rig_ && rig_->IsLive()) return rig_;
     // In a room the others' copies of the rig are switched off; this user's is the live one.
     const auto rigs = world_.FindAll<TrackedRig>();
     const auto live = std::ranges::find_if(rigs, [](const Ref<TrackedRig>& rig) { return rig->IsLive(); });
-    return live != rigs.end() ? *live : Ref<TrackedRig>{};
+    rig_ = live != rigs.end() ? *live : Ref<TrackedRig>{};
+    return rig_;
 }
 
 Ref<StepManager> Sight::Manager() const {
-    return world_.Find<StepManager>();
+    if (manager_ && manager_->IsLive()) return manager_;
+    manager_ = world_.Find<StepManager>();
+    return manager_;
 }
 
 }  // namespace tavik

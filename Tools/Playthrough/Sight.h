@@ -125,6 +125,8 @@ private:
     Ref<StepManager> Manager() const;
 
     const World& world_;
+    mutable Ref<TrackedRig> rig_;
+    mutable Ref<StepManager> manager_;
 };
 
 }  // namespace tavik
