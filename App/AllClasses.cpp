@@ -7,7 +7,9 @@
 #include "Engine/Rooms/Classes.h"
 #include "Engine/UI/Classes.h"
 #include "Engine/Visuals/Classes.h"
+#include "Framework/Platform/Environment/Classes.h"
 #include "Framework/Platform/Evaluation/Classes.h"
+#include "Framework/Platform/InModule/Classes.h"
 #include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Panels/Classes.h"
 #include "Framework/Platform/Ppe/Classes.h"
@@ -17,6 +19,8 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
+#include "Implementations/kalmor-simulation/Common/Classes.h"
+#include "Implementations/kalmor-simulation/M1/Classes.h"
 
 namespace tavik {
 
@@ -44,6 +48,8 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformPanels(*all);
     RegisterPlatformQuestions(*all);
     RegisterPlatformPpe(*all);
+    RegisterPlatformInModule(*all);
+    RegisterPlatformEnvironment(*all);
 
     RegisterDemoModule(*all);
     RegisterTemplateModule(*all);
@@ -53,6 +59,10 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     RegisterFurnitureSample(*all);
+    RegisterInModuleSample(*all);
+
+    RegisterKalmorCommon(*all);
+    RegisterKalmorM1(*all);
     return all;
 }
 

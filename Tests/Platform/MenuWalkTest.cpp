@@ -162,10 +162,11 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
 
     ravi.Fill({{"JoinCode", code}}, "JoinJoin");
     ASSERT_TRUE(runUntil([&] { return traineeWorld.SceneName() == "PCWorkshop"; }));
-    for (int i = 0; i < 50; ++i) frame();
+    // The room's training reaches the trainee with the room data's next stream over the relay.
+    EXPECT_TRUE(runUntil([&] { return traineeWorld.Menu().selectedModuleIndex() == 0; }))
+        << "the room's training, found " << traineeWorld.Menu().selectedModuleIndex();
     EXPECT_TRUE(trainerWorld.ThePlatform().IsSharedRoom());
     EXPECT_TRUE(traineeWorld.ThePlatform().IsSharedRoom());
-    EXPECT_EQ(traineeWorld.Menu().selectedModuleIndex(), 0) << "the room's training";
 
     // The trainer takes the headset off: the whole room is back in the menu, on the Multiplayer tab.
     asha.controls.Wear(false);

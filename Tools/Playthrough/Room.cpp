@@ -192,7 +192,8 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     std::map<std::string, int> turns;
     int nextTurn = 0;
     const auto turn = [&](int me, const Sight::Progress& now) {
-        if (!walkthrough.steps.contains(now.step)) return Whose::Mine;
+        if (!walkthrough.steps.contains(now.step) || walkthrough.ForEveryone(now.step, now.subStep))
+            return Whose::Mine;
         const auto [found, added] = turns.try_emplace(now.step, nextTurn);
         if (added) nextTurn = (nextTurn + 1) % room.members;
         if (found->second != me) return Whose::Others;

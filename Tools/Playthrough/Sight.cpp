@@ -264,6 +264,12 @@ bool Sight::IsSnapped(const std::string& piece, const std::string& zone) const {
     return snap && snap->SnappedObject() && snap->SnappedObject() == ById(piece);
 }
 
+bool Sight::IsPinned(const std::string& piece) const {
+    const Ref<Object> object = ById(piece);
+    const Ref<Interactable> interactable = object ? object->Get<Interactable>() : Ref<Interactable>{};
+    return interactable && interactable->SnappedIn();
+}
+
 bool Sight::Accepts(const std::string& zone, const std::string& piece) const {
     const Ref<SnapZone> snap = ById(zone)->Get<SnapZone>();
     const Ref<Interactable> interactable = ById(piece)->Get<Interactable>();

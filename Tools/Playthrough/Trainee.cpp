@@ -401,7 +401,11 @@ void Trainee::MoveHand(Hand hand, Vec3 point, std::optional<Quat> rotation) {
 void Trainee::Bring(Hand hand, const std::string& piece, Vec3 point) {
     const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
     for (int frame = 0; frame < 2000; ++frame) {
-        if (sight_.HeldBy(piece) != hand) Fail(Format("{} slipped out of the hand", piece));
+        if (sight_.HeldBy(piece) != hand) {
+            // A zone may take the piece from the hand as soon as it comes near, and a tool may be used up.
+            if (!sight_.Find(piece) || sight_.IsPinned(piece)) return;
+            Fail(Format("{} slipped out of the hand", piece));
+        }
         const Vec3 gap = point - sight_.Find(piece)->pose.position;
         if (glm::length(gap) < 0.004f) return;
         const Pose now = sight_.HandPose(hand);

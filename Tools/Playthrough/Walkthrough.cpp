@@ -145,6 +145,16 @@ Walkthrough ReadWalkthrough(Content& content, const std::string& path) {
     if (file && !file.IsMap()) file.Fail("expected a map from step names to sub-steps");
     for (const auto& [step, subSteps] : file.Entries()) {
         faults.Try([&] {
+            if (step.Text() == "each") {
+                if (subSteps && !subSteps.IsMap())
+                    subSteps.Fail("expected a map from step names to sub-steps");
+                for (const auto& [name, numbers] : subSteps.Entries()) {
+                    for (const Value& number : numbers.Items()) {
+                        walkthrough.everyone.insert(Format("{}/{}", name.Text(), number.As<int>()));
+                    }
+                }
+                return;
+            }
             if (subSteps && !subSteps.IsMap())
                 subSteps.Fail("expected a map from sub-step numbers to actions");
             auto& numbered = walkthrough.steps[step.Text()];
@@ -163,6 +173,10 @@ Walkthrough ReadWalkthrough(Content& content, const std::string& path) {
     }
     faults.ThrowIfAny();
     return walkthrough;
+}
+
+bool Walkthrough::ForEveryone(const std::string& step, int subStep) const {
+    return everyone.contains(Format("{}/{}", step, subStep));
 }
 
 Walkthrough ModuleWalkthrough(Content& content, const std::string& module) {

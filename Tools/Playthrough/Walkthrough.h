@@ -58,9 +58,13 @@ struct Action {
 /// What a trainee does in a module, by step name and sub-step number.
 struct Walkthrough {
     std::map<std::string, std::map<int, std::vector<Action>>> steps;
+    /// The sub-steps, as "Step/0", that in a room every member carries out on their own, because what they
+    /// act on is not shared.
+    std::set<std::string> everyone;
     std::string file;
 
     const std::vector<Action>* Find(const std::string& step, int subStep) const;
+    bool ForEveryone(const std::string& step, int subStep) const;
 };
 
 /// What the walkthrough holds for a sub-step that never came, as "FILE:LINE: step S, sub-step N never came",

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavik {
+
+class Registry;
+
+void RegisterPlatformEnvironment(Registry& registry);
+
+}  // namespace tavik

@@ -1,0 +1,60 @@
+#include "Implementations/kalmor-simulation/Common/Helpers.h"
+
+#include <cmath>
+
+#include "Engine/Core/Log.h"
+
+namespace tavik::plant {
+
+namespace {
+
+Seconds WholeSeconds(double seconds) {
+    return Seconds{std::trunc(seconds)};
+}
+
+}  // namespace
+
+Seconds VoiceDelay(const Asset<const AudioClip>& clip, int extraSeconds) {
+    // Single precision, as the clip's length is stored.
+    const float length = clip ? static_cast<float>(clip->Length().count()) : 0.0f;
+    return WholeSeconds(length + static_cast<float>(extraSeconds));
+}
+
+Seconds AnimationDelay(const Ref<AnimationPlayer>& animation, const std::string& name, int extraSeconds) {
+    const float length = animation ? static_cast<float>(animation->Length(name).count()) : 0.0f;
+    return WholeSeconds(length + static_cast<float>(extraSeconds));
+}
+
+Seconds SecondsDelay(float seconds) {
+    return Seconds{std::trunc(seconds * 1000.0f) / 1000.0};
+}
+
+Seconds MillisecondsDelay(float milliseconds) {
+    return Seconds{std::trunc(milliseconds) / 1000.0};
+}
+
+Wait PlayAudioAndWait(const Ref<AudioManager>& audio, const Asset<const AudioClip>& clip, int timeInSeconds,
+                      bool isSFX) {
+    if (isSFX) {
+        audio->PlaySFXAudio(clip);
+    } else {
+        audio->PlayAudio(clip);
+    }
+    return Wait{VoiceDelay(clip, timeInSeconds)};
+}
+
+Wait PlayAnimationAndWait(const Ref<AnimationPlayer>& animation, const std::string& name, int extraDelay) {
+    if (animation) animation->Play(name);
+    return Wait{AnimationDelay(animation, name, extraDelay)};
+}
+
+void TeleportPlayer(const Ref<Teleporter>& teleporter, const Ref<Object>& point) {
+    if (!teleporter) return Log::Warning("there is no teleporter to put the trainee at {}", point->name);
+    teleporter->SetActive(true);
+    teleporter->applyDestinationRotation = true;
+    teleporter->Teleport(point);
+    teleporter->applyDestinationRotation = false;
+    teleporter->SetActive(false);
+}
+
+}  // namespace tavik::plant

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Engine/Physics/Collider.h"
+#include "Implementations/kalmor-simulation/Common/PlantStep.h"
+
+namespace tavik {
+
+/// How one module's protective-equipment step runs its three sub-steps. The modules share the steps and
+/// differ in the order of a few actions, which these name.
+struct PPEForm {
+    /// The notice: when the button is listened to, and the order of the wait, the teleport and the clip.
+    enum class Notice {
+        ListenWaitTeleportSpeak,  // listen, 0.5 s, teleport, the clip
+        ListenTeleportWaitSpeak,  // listen, teleport, 500 ms, the clip
+        TeleportWaitSpeakListen,  // teleport, 500 ms, the clip, listen
+        WaitTeleportSpeakListen,  // 500 ms, teleport, the clip, listen
+    };
+    /// Agreeing: hide the panel and stop the voice, then the chime as an effect; or stop listening, hide
+    /// the panel, then the chime as voice.
+    enum class Agree { HideStopChime, UnlistenHideChime };
+    /// The introduction to the kit.
+    enum class Intro {
+        TeleportListenSpeak,     // teleport, listen, 1 s, intro, explanation
+        TeleportListenSpeakAll,  // teleport, 500 ms, listen, intro, explanation(s), reminder
+        WaitListenSpeak,         // 1500 ms, listen, intro, explanation
+        WaitSpeakAllListen,      // 1 s, intro, both explanations, reminder, listen
+    };
+
+    Notice notice = Notice::ListenWaitTeleportSpeak;
+    Agree agree = Agree::HideStopChime;
+    Intro intro = Intro::TeleportListenSpeak;
+    /// The clip after the intro's first explanation, where the intro speaks them all.
+    bool secondExplanation = false;
+    /// Each item let go of chimes.
+    bool releaseChime = true;
+    /// The last item worn stops the voice, a reminder still playing included.
+    bool doneStopsVoice = false;
+    /// A chime after the closing words.
+    bool chimeAfterOutro = false;
+    /// The module's own helpers speak, which may skip the voice-over; else the step's copies do.
+    bool moduleSpeaks = false;
+};
+
+/// The step that opens a plant module: the trainee agrees to the safety notice, is taken to the changing
+/// room, hears what to wear and puts on each item of the kit, with pulses and a reminder if they hesitate.
+///
+/// The kit cannot be taken before the step lets it, so that an item worn during the notice is not lost.
+/// `Button` is the notice's button, networked (its release carries a flag, which is ignored) or local.
+template <std::derived_from<PlantSim> SimType, class Button>
+class PPEStep : public PlantStep<SimType> {
+public:
+    void OnEnter() override {
+        sim->KitManager->SetPPEInteractions(false);
+        if (Form().releaseChime) {
+            for (const Ref<Interactable>& item : sim->KitManager->GetPPEInteractables()) {
+                item->Ungrabbed.Add(this, &PPEStep::OnPPEObjectUngrabbed);
+            }
+        }
+        this->StartSubSteps();
+    }
+
+    /// The notice's button was let go.
+    void OnOkButtonPressed() { Accept(); }
+
+    /// The last item is on.
+    void PPEKitManager_OnPPEObjectsRemoved() {
+        Log::Info("all ppe objects removed");
+        if (Form().doneStopsVoice) {
+            sim->audioManager->StopAudio(sim->sounds->PPE_Explanation);
+            sim->audioManager->StopAudio(sim->sounds->PPE_Intro);
+        }
+        PPEKitManager::OnPPEObjectsRemoved().Remove(this, &PPEStep::PPEKitManager_OnPPEObjectsRemoved);
+        this->CompleteInternalStep();
+    }
+
+    void OnPPEObjectUngrabbed() { this->PlaySFXAudio(sim->sounds->sfxChime); }
+
+protected:
+    using PlantStep<SimType>::sim;
+
+    virtual PPEForm Form() const = 0;
+    virtual Ref<Object> WarpPoint() const = 0;
+    virtual Ref<Object> Panel() const = 0;
+    virtual Ref<Button> NoticeButton() const = 0;
+    virtual Asset<const AudioClip> NoticeClip() const { return sim->sounds->Disclaimer; }
+    /// Through the module's pulse helper, with `PPE_Reminder` after 5 s.
+    virtual void StartPPEPulsing() = 0;
+    virtual void StopPPEPulsing() = 0;
+
+    Routine Disclaimer() {
+        using Notice = PPEForm::Notice;
+        const Notice order = Form().notice;
+        if (order == Notice::ListenWaitTeleportSpeak || order == Notice::ListenTeleportWaitSpeak) Listen();
+        if (order == Notice::ListenWaitTeleportSpeak) {
+            co_await this->WaitForSeconds(0.5f);
+            this->TeleportPlayer(WarpPoint());
+        } else if (order == Notice::WaitTeleportSpeakListen) {
+            co_await this->Wait(500);
+            this->TeleportPlayer(WarpPoint());
+            sim->KitManager->SetPPEInteractions(false);
+        } else {
+            this->TeleportPlayer(WarpPoint());
+            co_await this->Wait(500);
+        }
+        co_await Speak(NoticeClip());
+        if (order == Notice::TeleportWaitSpeakListen || order == Notice::WaitTeleportSpeakListen) Listen();
+    }
+
+    Routine Intro() {
+        using Form_ = PPEForm::Intro;
+        const PPEForm form = Form();
+        auto& sounds = sim->sounds;
+        switch (form.intro) {
+        case Form_::TeleportListenSpeak:
+            this->TeleportPlayer(WarpPoint());
+            sim->KitManager->SetPPEInteractions(false);
+            ListenToKit();
+            co_await this->WaitForSeconds(1);
+            co_await Speak(sounds->PPE_Intro);
+            co_await Speak(sounds->PPE_Explanation);
+            break;
+        case Form_::TeleportListenSpeakAll:
+            this->TeleportPlayer(WarpPoint());
+            co_await this->Wait(500);
+            sim->KitManager->SetPPEInteractions(false);
+            ListenToKit();
+            co_await SpeakAll(form.secondExplanation);
+            break;
+        case Form_::WaitListenSpeak:
+            co_await this->Wait(1500);
+            ListenToKit();
+            co_await Speak(sounds->PPE_Intro);
+            co_await Speak(sounds->PPE_Explanation);
+            break;
+        case Form_::WaitSpeakAllListen: co_await this->WaitForSeconds(1); co_await SpeakAll(true);
+        }
+        sim->KitManager->SetPPEInteractions(true);
+        StartPPEPulsing();
+        if (form.intro == Form_::WaitSpeakAllListen) ListenToKit();
+    }
+
+    Routine Outro() {
+        StopPPEPulsing();
+        co_await this->WaitForSeconds(1);
+        co_await Speak(sim->sounds->PPE_Outro, 1);
+        if (Form().chimeAfterOutro) co_await Speak(sim->sounds->sfxChime);
+        this->CompleteInternalStep();
+    }
+
+private:
+    void Listen() { NoticeButton()->ButtonReleased.Add(this, &PPEStep::OnOkButtonPressed); }
+    void Unlisten() { NoticeButton()->ButtonReleased.Remove(this, &PPEStep::OnOkButtonPressed); }
+    void ListenToKit() {
+        PPEKitManager::OnPPEObjectsRemoved().Add(this, &PPEStep::PPEKitManager_OnPPEObjectsRemoved);
+    }
+
+    Routine Accept() {
+        // Before the chime, so that a second press while it sounds does not end the next sub-step too.
+        Unlisten();
+        if (Form().agree == PPEForm::Agree::HideStopChime) {
+            Panel()->Hide();
+            sim->audioManager->StopAudio(NoticeClip());
+            co_await this->PlayAudioAndWait(sim->sounds->sfxChime, 0, true);
+        } else {
+            Panel()->Hide();
+            co_await Speak(sim->sounds->sfxChime);
+        }
+        this->CompleteInternalStep();
+    }
+
+    tavik::Wait Speak(Asset<const AudioClip> clip, int extra = 0) {
+        return Form().moduleSpeaks ? sim->PlayAudioAndWait(clip, extra) : this->PlayAudioAndWait(clip, extra);
+    }
+
+    Routine SpeakAll(bool second) {
+        co_await Speak(sim->sounds->PPE_Intro);
+        co_await Speak(sim->sounds->PPE_Explanation);
+        if (second) co_await Speak(sim->sounds->PPE_Explanation2);
+        co_await Speak(sim->sounds->PPE_Reminder);
+    }
+};
+
+}  // namespace tavik
