@@ -19,6 +19,8 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
+#include "Implementations/corvane-reactor/Common/Classes.h"
+#include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
 #include "Implementations/kalmor-simulation/M1/Classes.h"
 
@@ -61,6 +63,8 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterFurnitureSample(*all);
     RegisterInModuleSample(*all);
 
+    RegisterCorvaneReactorCommon(*all);
+    RegisterCorvaneReactorFirstSimulation(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);
     return all;
