@@ -56,6 +56,9 @@ Trainee::Trainee(const Sight& sight, Controls& controls, const Walkthrough& walk
 
 void Trainee::Frame() {
     frame_();
+    if (!atPlay_) return;
+    const Sight::Progress now = sight_.Now();
+    if (now.subStep >= 0) done_.insert(Format("{}/{}", now.step, now.subStep));
 }
 
 void Trainee::Wait(Seconds duration) {
@@ -165,7 +168,6 @@ void Trainee::Do(const Action& action) {
 }
 
 void Trainee::Perform(const Action& action) {
-    // Each thing is begun standing; what lies low is knelt to when it is reached for.
     StandUp();
     switch (action.kind) {
     case Kind::Grab: return Grab(action.target, action.hand);
@@ -225,27 +227,46 @@ bool Trainee::InReach(Hand hand, Vec3 point) const {
 
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     if (InReach(hand, point)) return;
-    StandUp();
     GetCloser(point, [&] { return InReach(hand, point); });
-    // What lies low, by the feet, a person kneels down to.
-    while (!InReach(hand, point) && point.y < Shoulder(hand).y) {
-        const Pose head = sight_.Head();
-        if (head.position.y - 0.1f < sight_.Rig().position.y + kKneeling) break;
-        controls_.PutHead(sight_.Rig(), {head.position - Vec3{0, 0.1f, 0}, head.rotation});
-        Frame();
-    }
+    if (!InReach(hand, point) && point.y < Shoulder(hand).y) Bend(hand, point);
     if (!InReach(hand, point)) {
         Fail(Format("{} is out of reach, {} m from the shoulder", what,
                     Rounded(glm::distance(Shoulder(hand), point))));
     }
 }
 
-void Trainee::StandUp() {
-    const Pose head = sight_.Head();
-    const float standing = sight_.Rig().position.y + kStanding;
-    if (head.position.y >= standing - 0.01f) return;
-    controls_.PutHead(sight_.Rig(), {{head.position.x, standing, head.position.z}, head.rotation});
+float Trainee::HeadHeight() const {
+    return (sight_.Rig().Inverse() * sight_.Head()).position.y;
+}
+
+void Trainee::PutHeadAt(float height) {
+    Pose head = sight_.Rig().Inverse() * sight_.Head();
+    head.position.y = height;
+    controls_.PutHead(sight_.Rig(), sight_.Rig() * head);
     Frame();
+}
+
+void Trainee::Bend(Hand hand, Vec3 point) {
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    for (int frame = 0; frame < 200 && !InReach(hand, point) && HeadHeight() > kLowestHead + 1e-3f; ++frame) {
+        PutHeadAt(std::max(kLowestHead, HeadHeight() - step));
+        LookAt(point);
+    }
+}
+
+void Trainee::StandUp() {
+    const float standing = HeadInput{}.pose.position.y;
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    const Pose rig = sight_.Rig();
+    Pose head = rig.Inverse() * sight_.Head();
+    const Vec3 upright{0, standing, 0};
+    const int frames = static_cast<int>(std::ceil(glm::distance(head.position, upright) / step));
+    const Vec3 from = head.position;
+    for (int i = 1; i <= frames; ++i) {
+        head.position = Lerp(from, upright, static_cast<float>(i) / frames);
+        controls_.PutHead(sight_.Rig(), sight_.Rig() * head);
+        Frame();
+    }
 }
 
 void Trainee::LookAt(Vec3 point) {
