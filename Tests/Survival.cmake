@@ -7,8 +7,6 @@ set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tri
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
 set(survival_known_faults
-    # In a room, the trainees' cloth is metres from the trainer's.
-    "reactor-1 room"
     # After the trainee has played about, the cloth is behind the vessel, where the walkthrough cannot reach.
     "reactor-1 chaos")
 
