@@ -1,8 +1,10 @@
 #include "Tools/Playthrough/Playthrough.h"
 
 #include "App/OpenModule.h"
+#include "Engine/Web/HttpClient.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Tools/Playthrough/LeaveToMenu.h"
+#include "Tools/Playthrough/MenuRoad.h"
 #include "Tools/Playthrough/Shots.h"
 #include "Tools/Playthrough/Trainee.h"
 
@@ -22,6 +24,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     std::optional<Shots> shots;
     if (!options.shots.empty()) shots.emplace(options.shots);
     const unsigned seed = settings.seed;
+    const std::string contentFolder = settings.contentFolders.empty() ? "" : settings.contentFolders.front();
     World world{std::move(settings)};
     const World::Scope scope{world};
     const Walkthrough walkthrough = options.walkthrough.empty()
@@ -31,10 +34,44 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         while (!loading->done) report.loadMs += MillisecondsOf([&] { world.Frame(kFrame); });
         return loading->faults.empty();
     };
-    if (!load(OpenModule(world, module))) {
-        report.failure = "the module's scene did not load";
+    const Sight sight{world};
+    Controls controls{world.Get<XrInput>()};
+    const TraineeSettings traits{.hasty = options.hasty, .frame = kFrame, .seed = seed};
+
+    // A training of the product is reached as a trainee reaches it: signed in, through the menu's list.
+    std::optional<MenuRoad> road;
+    if (StartsFromTheMenu(world.GetContent(), module)) road.emplace(world, module, contentFolder);
+    // The menu waits on the service: while a call is on its way, a frame waits for the network first, as
+    // the world's clock would on a person's headset.
+    const auto menuFrame = [&] {
+        HttpClient& web = HttpClient::Current();
+        if (web.InFlight() > 0) web.WaitForActivity(20ms);
+        report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
+    };
+    const auto beforeAction = [&](const std::string& moment) {
+        if (shots) shots->Take(world, moment);
+    };
+    const auto throughTheMenu = [&] {
+        const Walkthrough none;
+        Trainee chooser{sight, controls, none, traits, menuFrame, beforeAction};
+        report.loadMs += MillisecondsOf([&] { road->Start(chooser, menuFrame); });
+    };
+    Seconds startedAt{0};
+    try {
+        if (road) {
+            controls.Rest();
+            road->SignIn(menuFrame);
+            report.signInSeconds = road->SignInSeconds();
+            throughTheMenu();
+        } else if (!load(OpenModule(world, module))) {
+            report.failure = "the module's scene did not load";
+            return report;
+        }
+    } catch (const Stuck& stuck) {
+        report.failure = stuck.what();
         return report;
     }
+    startedAt = world.Now();
 
     // A step has ended when the next one has begun, or when the module has finished.
     Ref<StepManager> manager;
@@ -52,19 +89,13 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     };
     bool left = false;
     const auto frame = [&] {
-        if (options.leaveAt && !left && world.Now() >= *options.leaveAt) throw Leaving{};
-        if (world.Now() > kPatience) throw Stuck{"the module went on for too long"};
+        if (options.leaveAt && !left && world.Now() - startedAt >= *options.leaveAt) throw Leaving{};
+        if (world.Now() - startedAt > kPatience) throw Stuck{"the module went on for too long"};
         if (!manager) manager = world.Find<StepManager>();
         report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
         afterFrame();
     };
-    const auto beforeAction = [&](const std::string& moment) {
-        if (shots) shots->Take(world, moment);
-    };
 
-    const Sight sight{world};
-    Controls controls{world.Get<XrInput>()};
-    const TraineeSettings traits{.hasty = options.hasty, .frame = kFrame, .seed = seed};
     std::set<std::string> done;
     const double playMs = MillisecondsOf([&] {
         while (true) {
@@ -78,7 +109,15 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                 manager = {};
                 stepsBegun = 0;
                 endShot = false;
-                if (!load(LeaveToMenuAndRestart(world, module))) {
+                if (road) {
+                    try {
+                        road->BackToMenu(menuFrame);
+                        throughTheMenu();
+                    } catch (const Stuck& stuck) {
+                        report.failure = stuck.what();
+                        return;
+                    }
+                } else if (!load(LeaveToMenuAndRestart(world, module))) {
                     report.failure = "the module's scene did not load again";
                     return;
                 }
@@ -103,6 +142,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     report.failure = NeverCame(walkthrough, done);
     if (!report.failure.empty()) return report;
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
+    if (road && report.failure.empty()) report.failure = road->MissingAnswers(menuFrame);
     return report;
 }
 

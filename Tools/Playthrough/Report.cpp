@@ -40,6 +40,7 @@ std::string Report::Json() const {
               {"load_ms", Rounded(loadMs)},
               {"members", allMembers},
               {"frame_ms", {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}}}};
+    if (signInSeconds) line["sign_in_s"] = Rounded(*signInSeconds);
     if (drawing) {
         line["draw_calls"] = drawing->first;
         line["triangles"] = drawing->second;

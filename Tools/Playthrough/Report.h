@@ -28,6 +28,8 @@ struct Report {
     double simSeconds = 0;
     double wallSeconds = 0;
     double loadMs = 0;
+    /// Through the menu: seconds on the wall clock from opening it to its list of trainings.
+    std::optional<double> signInSeconds;
     std::vector<Member> members;
     /// In a room, who each member was, and the walkthrough's sub-steps that each carried out, as "Step/0".
     std::vector<std::string> memberNames;
