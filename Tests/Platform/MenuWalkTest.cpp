@@ -119,9 +119,11 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_THAT(shownRows(), ElementsAre(3));
     EXPECT_FALSE(world.At("SimsNext")->IsActive());
     EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
-    asha.Do({Click("SimsPrevious")});
+    asha.Do({Push("SimsPrevious")});
     EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
+    // The finger on its way between the two keys crosses no tile and no tab.
     EXPECT_EQ(world.Screen(), e_ScreenNames::simList) << "turning a page chooses nothing";
+    EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
     // The last training, on the second page, pushed with a finger.
     asha.Do({Click("SimsNext"), Push("SimsList/3/0")});
