@@ -9,6 +9,7 @@
 #include "Engine/Visuals/Classes.h"
 #include "Framework/Platform/Environment/Classes.h"
 #include "Framework/Platform/Evaluation/Classes.h"
+#include "Framework/Platform/InModule/Classes.h"
 #include "Framework/Platform/Menus/Classes.h"
 #include "Framework/Platform/Panels/Classes.h"
 #include "Framework/Platform/Ppe/Classes.h"
@@ -18,6 +19,8 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
+#include "Implementations/corvane-reactor/Common/Classes.h"
+#include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
 #include "Implementations/kalmor-simulation/M1/Classes.h"
 
@@ -47,6 +50,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterPlatformPanels(*all);
     RegisterPlatformQuestions(*all);
     RegisterPlatformPpe(*all);
+    RegisterPlatformInModule(*all);
     RegisterPlatformEnvironment(*all);
 
     RegisterDemoModule(*all);
@@ -57,7 +61,10 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterWidgetsSample(*all);
     RegisterPCBuilder(*all);
     RegisterFurnitureSample(*all);
+    RegisterInModuleSample(*all);
 
+    RegisterCorvaneReactorCommon(*all);
+    RegisterCorvaneReactorFirstSimulation(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);
     return all;

@@ -9,9 +9,10 @@
 namespace tavik {
 namespace {
 
-constexpr std::array<std::string_view, 12> kKnown{
-    "_Color",    "_MainTex",    "_EmissionColor", "_Emission",        "_EmissionIntensity", "_Brightness",
-    "_Metallic", "_Smoothness", "_Fade",          "_DetailAlbedoMap", "_Transtion1",        "_Opacity"};
+constexpr std::array<std::string_view, 13> kKnown{
+    "_Color",      "_MainTex",  "_EmissionColor", "_Emission", "_EmissionIntensity",
+    "_Brightness", "_Metallic", "_Smoothness",    "_Fade",     "_DetailAlbedoMap",
+    "_Transtion1", "_Opacity",  "_Transition"};
 
 bool IsKnown(std::string_view name) {
     // Offsets and scales of textures are kept under the texture's name with a suffix.
@@ -56,6 +57,9 @@ MaterialLook MaterialLook::Of(const Material& material, std::set<std::string, st
     // Dirt on its way to clean: gone at a transition of 1.
     if (material.HasProperty("_Transtion1")) {
         look.fade = std::min(look.fade, std::clamp(1 - material.GetFloat("_Transtion1"), 0.0f, 1.0f));
+    }
+    if (material.HasProperty("_Transition")) {
+        look.fade = std::min(look.fade, std::clamp(1 - material.GetFloat("_Transition"), 0.0f, 1.0f));
     }
     // The clean look of a surface that is being cleaned, growing in as it comes clean.
     if (material.HasProperty("_Opacity"))

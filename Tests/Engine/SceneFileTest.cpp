@@ -162,7 +162,8 @@ TEST(CheckContent, FindsFaultsInFilesThatOnlyOtherFilesName) {
     place.classes->Add<Lamp>();
     WorldSettings settings = place.Settings();
     settings.contentFolders = {place.folder.Path()};
-    place.folder.Write("catalogue.yaml", "scenes: {Hall: {file: hall}}\ntemplates: {Rig: rig}");
+    place.folder.Write("catalogue.yaml",
+                       "scenes: {Hall: {file: hall, buildIndex: 0}}\ntemplates: {Rig: rig}");
     place.folder.Write("hall.yaml", "- Lamp: {spare: spare}\n- Lamp: {target: '@Rig/Hand'}");
     place.folder.Write("rig.yaml", "children: [{id: Head}]");
     place.folder.Write("spare.yaml", "Lamp: {watts: many}");
@@ -171,6 +172,20 @@ TEST(CheckContent, FindsFaultsInFilesThatOnlyOtherFilesName) {
     place.folder.Write("spare.yaml", "Lamp:");
     EXPECT_THAT(CheckContent(settings),
                 ElementsAre(HasSubstr("hall.yaml:2: there is no Object at '@Rig/Hand'")));
+}
+
+TEST(CheckContent, EverySceneHasABuildIndexOfItsOwn) {
+    TestSurroundings place;
+    WorldSettings settings = place.Settings();
+    settings.contentFolders = {place.folder.Path()};
+    place.folder.Write("hall.yaml", "[]");
+    place.folder.Write("catalogue.yaml",
+                       "scenes:\n  Hall: {file: hall, buildIndex: 3}\n  Yard: {file: hall, "
+                       "buildIndex: 3}\n  Shed: {file: hall}");
+    EXPECT_THAT(
+        CheckContent(settings),
+        UnorderedElementsAre(HasSubstr("scene 'Shed' has no build index"),
+                             HasSubstr("scene 'Yard' has build index 3, which scene 'Hall' has already")));
 }
 
 }  // namespace

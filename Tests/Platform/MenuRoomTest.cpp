@@ -1,8 +1,7 @@
 #include <algorithm>
 
 #include "Framework/Runtime/Steps/SimScript.h"
-#include "Services/Relay/SimulatedRelay.h"
-#include "Tests/Platform/MenuWorld.h"
+#include "Tests/Platform/Classroom.h"
 
 namespace tavik {
 namespace {
@@ -17,57 +16,6 @@ struct Unreachable : ClientEndpoint {
         return true;
     }
     void Close() override {}
-};
-
-/// A trainer and trainees, each with the menu in a world of their own, over a simulated relay.
-struct Classroom {
-    ClassroomService service;
-    SimulatedRelay relay{{.lag = 30ms, .loss = 0.0, .seed = 5}};
-    std::vector<std::unique_ptr<MenuWorld>> members;
-
-    /// Signed in, on the Multiplayer tab.
-    MenuWorld& SignIn(const std::string& user, const std::string& password) {
-        MenuWorld& member = *members.emplace_back(std::make_unique<MenuWorld>(service.baseUrl));
-        {
-            const World::Scope scope{member};
-            NetworkManager::Settings().connect = relay.Connector();
-        }
-        EXPECT_NO_FATAL_FAILURE(member.RegisterAndSignIn(service, user, password));
-        EXPECT_NE(member.ThePlatform().userRole.Get(), e_UserRole::None) << user;
-        member.Press("Multi");
-        Run(400ms);
-        return member;
-    }
-    void Step() {
-        for (const auto& member : members) member->Frame(TestWorld::kFrame);
-        relay.Advance(TestWorld::kFrame);
-    }
-    bool RunUntil(const std::function<bool()>& condition, Seconds limit = 20s) {
-        for (Seconds waited{0}; !condition(); waited += TestWorld::kFrame) {
-            if (waited > limit) return false;
-            Step();
-        }
-        return true;
-    }
-    void Run(Seconds duration) {
-        RunUntil([] { return false; }, duration);
-    }
-
-    /// The trainer chooses the first training and opens the room; returns its code.
-    std::string OpenRoom(MenuWorld& trainer) {
-        EXPECT_EQ(trainer.Screen(), e_ScreenNames::simList);
-        trainer.Choose(0);
-        EXPECT_EQ(trainer.Screen(), e_ScreenNames::startSession);
-        const std::string code = trainer.At<Text>("StartCode")->text;
-        EXPECT_EQ(code.size(), 6u);
-        trainer.Press("StartStart");
-        return code;
-    }
-    bool Join(MenuWorld& trainee, const std::string& code) {
-        trainee.Type("JoinCode", code);
-        trainee.Press("JoinJoin");
-        return trainee.Screen() == e_ScreenNames::cancelJoin;
-    }
 };
 
 size_t Lines(const TestWorld& world, std::string_view text) {

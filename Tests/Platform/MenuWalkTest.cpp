@@ -49,7 +49,7 @@ struct Walker {
     std::string Read(std::string_view id) const { return world.At<Text>(id)->text; }
 };
 
-TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut) {
+TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestartSignsOut) {
     ClassroomService classroom;
     const std::string data = classroom.files.Path() + "/device";
     std::filesystem::create_directories(data);
@@ -81,9 +81,13 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingAndAfterARestartSignsOut
                 EXPECT_THAT(line, Not(HasSubstr(secret)));
             }
         }
+        // And back by the module's exit sign.
+        asha.Do({Push("ExitMenu/ExitButton")});
+        ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "Menu"; }, 20s));
+        EXPECT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
     }
 
-    // The application closes in the training; the second start signs in with the stored token, and
+    // The application closes; the second start signs in with the stored token, and
     // signing out forgets it.
     MenuWorld again{classroom.baseUrl, data};
     Walker asha{again};

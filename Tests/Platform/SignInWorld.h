@@ -19,7 +19,8 @@ struct ClassroomService {
     TrainingService service{store, StepTexts{}};
     std::string baseUrl;
 
-    ClassroomService() {
+    /// With `texts`, it serves those step texts.
+    explicit ClassroomService(StepTexts texts = {}) : service{store, std::move(texts)} {
         store.AddUser("asha", "trainer", kTrainerPassword, std::nullopt);
         store.AddUser("ravi", "trainee", kTraineePassword, kTraineePin);
         baseUrl = "http://127.0.0.1:" + std::to_string(service.Bind("127.0.0.1", 0));

@@ -320,7 +320,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
             report.failure = member->name + ": a hook, handler or routine failed";
         done.insert(member->done.begin(), member->done.end());
     }
-    if (report.failure.empty()) report.failure = NeverCame(walkthrough, done);
+    if (report.failure.empty()) report.failure = NeverCame(walkthrough, done, true);
     if (report.failure.empty()) report.failure = Disagreement(members);
     return report;
 }

@@ -49,7 +49,7 @@ Action ReadAction(const Value& item) {
         for (const Verb& known : kVerbs) names.emplace_back(known.name);
         item.Fail("expected an action: {}", Join(names, ", "));
     }
-    std::vector<std::string> allowed{std::string{verb->name}, "hand"};
+    std::vector<std::string> allowed{std::string{verb->name}, "hand", "inRoom"};
     std::vector<std::string> own;
     for (const std::string_view key : verb->keys) {
         if (!key.empty()) own.emplace_back(key);
@@ -62,6 +62,7 @@ Action ReadAction(const Value& item) {
 
     const Value main = item[verb->name];
     Action action{.kind = verb->kind, .where = main.Complaint("")};
+    if (const Value inRoom = item["inRoom"]) action.onlyInRoom = inRoom.As<bool>();
     if (const Value hand = item["hand"]) {
         const std::string side = hand.Text();
         if (side != "left" && side != "right") hand.Fail("a hand is left or right, not '{}'", side);
@@ -191,9 +192,18 @@ Walkthrough ModuleWalkthrough(Content& content, const std::string& module) {
     return ReadWalkthrough(content, *path);
 }
 
-std::string NeverCame(const Walkthrough& walkthrough, const std::set<std::string>& done) {
+std::vector<Action> ActionsFor(const std::vector<Action>& actions, bool shared) {
+    std::vector<Action> kept;
+    for (const Action& action : actions) {
+        if (shared || !action.onlyInRoom) kept.push_back(action);
+    }
+    return kept;
+}
+
+std::string NeverCame(const Walkthrough& walkthrough, const std::set<std::string>& done, bool shared) {
     for (const auto& [step, subSteps] : walkthrough.steps) {
-        for (const auto& [number, actions] : subSteps) {
+        for (const auto& [number, all] : subSteps) {
+            const std::vector<Action> actions = ActionsFor(all, shared);
             if (actions.empty() || done.contains(Format("{}/{}", step, number))) continue;
             return Format("{}:{}: step {}, sub-step {} never came", actions.front().where.file,
                           actions.front().where.line, step, number);

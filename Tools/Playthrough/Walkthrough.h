@@ -48,6 +48,8 @@ struct Action {
     std::string text;
     /// The hand that the walkthrough asks for; otherwise the trainee chooses.
     std::optional<Hand> hand;
+    /// Only for a member of a shared room, such as the trainer's start; alone the module starts by itself.
+    bool onlyInRoom = false;
     /// Where it stands in its file, for messages.
     Fault where;
 
@@ -69,7 +71,9 @@ struct Walkthrough {
 
 /// What the walkthrough holds for a sub-step that never came, as "FILE:LINE: step S, sub-step N never came",
 /// given the sub-steps carried out as "Step/0"; empty if every one came. It is a fault of the walkthrough.
-std::string NeverCame(const Walkthrough& walkthrough, const std::set<std::string>& done);
+std::string NeverCame(const Walkthrough& walkthrough, const std::set<std::string>& done, bool shared = false);
+/// The actions that a trainee alone (`shared` false) or in a room carries out.
+std::vector<Action> ActionsFor(const std::vector<Action>& actions, bool shared);
 
 /// Reads a walkthrough file, anywhere on disk. Throws a `ContentError` whose faults say FILE:LINE: message.
 Walkthrough ReadWalkthrough(Content& content, const std::string& path);

@@ -38,6 +38,21 @@ void CheckModules(Content& content, Faults& faults) {
     }
 }
 
+/// Answers are filed under a scene's build index, so two scenes that share one would mix their records.
+void CheckBuildIndices(Content& content, Faults& faults) {
+    std::map<int, std::string> owners;
+    for (const auto& [name, scene] : content.GetCatalogue().scenes) {
+        const auto [owner, fresh] = owners.emplace(scene.buildIndex, name);
+        if (scene.buildIndex < 0) {
+            faults.Add(content.NameValue(name).Complaint(Format("scene '{}' has no build index", name)));
+        } else if (!fresh) {
+            faults.Add(content.NameValue(name).Complaint(
+                Format("scene '{}' has build index {}, which scene '{}' has already", name, scene.buildIndex,
+                       owner->second)));
+        }
+    }
+}
+
 void BuildEverything(World& world, Faults& faults) {
     Content& content = world.GetContent();
     std::deque<Build> builds;
@@ -79,6 +94,7 @@ std::vector<std::string> CheckContent(WorldSettings settings) {
     ParseAllFiles(world.GetContent(), faults);
     faults.Try([&] {
         CheckModules(world.GetContent(), faults);
+        CheckBuildIndices(world.GetContent(), faults);
         BuildEverything(world, faults);
     });
     for (const Fault& fault : faults.All()) lines.push_back(fault.Text());

@@ -19,6 +19,7 @@ void RoomCommonData::ShareModuleIndex() {
     const MenuLink* menu = MenuLink::Get();
     if (!menu) return Log::Warning("no menu to take the module index from");
     activeModule = menu->selectedModuleIndex();
+    lastReceived = activeModule;
     OnModuleValueRceived();
 }
 

@@ -27,6 +27,9 @@ public:
     /// When this member's hands hold nothing any more.
     EVENT(GrabChecked);
 
+    /// Whether a module index has been published here or has arrived from the room.
+    bool HasModuleIndex() const { return lastReceived.has_value(); }
+
     /// Publishes the menu's module index to the room.
     void ShareModuleIndex();
     /// Makes every member of the room, this one too, let go of what their hands hold.

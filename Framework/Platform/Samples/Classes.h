@@ -5,5 +5,6 @@ namespace tavik {
 class Registry;
 
 void RegisterFurnitureSample(Registry& registry);
+void RegisterInModuleSample(Registry& registry);
 
 }  // namespace tavik

@@ -46,6 +46,11 @@ void FadeController::StaticBlackScreen() {
     SetScreen({0, 0, 0, 255.0f});
 }
 
+void FadeController::ClearScreen() {
+    ++fades_;
+    SetScreen({0, 0, 0, 0});
+}
+
 TimedRoutine FadeController::FadeRoutine(float alphaIn, float alphaOut) {
     const unsigned mine = ++fades_;
     for (float t = 0;; t += FrameTime()) {

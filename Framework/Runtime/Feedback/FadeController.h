@@ -33,9 +33,12 @@ public:
     void FadeInScreen();
     /// Black at once.
     void StaticBlackScreen();
+    /// Clear at once, ending any fade.
+    void ClearScreen();
     OPERATION(FadeOutScreen);
     OPERATION(FadeInScreen);
     OPERATION(StaticBlackScreen);
+    OPERATION(ClearScreen);
 
     /// Writes the alpha once a frame, the first time before it returns and the last time exactly `alphaOut`.
     TimedRoutine FadeRoutine(float alphaIn, float alphaOut);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavik {
+
+class Registry;
+
+void RegisterPlatformInModule(Registry& registry);
+
+}  // namespace tavik

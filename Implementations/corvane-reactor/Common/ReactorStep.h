@@ -1,0 +1,218 @@
+#pragma once
+
+#include "Engine/Animation/Tween.h"
+#include "Engine/Interaction/Teleporter.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Framework/Runtime/Feedback/ObjectHighlighter.h"
+#include "Framework/Runtime/Player/PlayerRig.h"
+#include "Framework/Runtime/Steps/StepScript.h"
+#include "Framework/Runtime/Sync/InteractableEventSync.h"
+#include "Implementations/corvane-reactor/Common/ModuleExit.h"
+#include "Implementations/corvane-reactor/Common/Places.h"
+#include "Implementations/corvane-reactor/Common/SubStepMemory.h"
+
+namespace tavik {
+
+/// The words of every reactor step, so that a sub-step reads like the trainer's script: say a line and
+/// wait for it, play an effect, pulse a highlight, wait once for a grab or a snap, teleport with a fade,
+/// to the place of one's role. `Sim` is the module class; every reactor module's has `audioManager`,
+/// `sounds`, `playerRig` and `teleporter`.
+template <class Sim>
+class ReactorStep : public StepScript<Sim> {
+public:
+    void Init(Ref<SimScript> module, int id) override {
+        StepScript<Sim>::Init(module, id);
+        if (module) {
+            memory_ = SubStepMemory::Of(*module);
+            exit_ = ModuleExit::Of(*module);
+        }
+    }
+
+protected:
+    using Self = ReactorStep;
+
+    void OnInternalStepEnter(Ref<InternalStepsHandler> sender, EnterStepArgs args) override {
+        if (memory_) memory_->NewSubStep();
+        StepScript<Sim>::OnInternalStepEnter(sender, args);
+    }
+
+    /// Milliseconds, as the trainer's script counts them, cut to whole ones.
+    static tavik::Wait Wait(float ms) { return tavik::Wait{std::chrono::milliseconds{static_cast<int>(ms)}}; }
+
+    void PlayAudio(const Asset<const AudioClip>& clip) const { this->sim->audioManager->PlayAudio(clip); }
+    void PlaySFXAudio(const Asset<const AudioClip>& clip) const {
+        this->sim->audioManager->PlaySFXAudio(clip);
+    }
+
+    /// A line on the voice source, and the wait for it to be said: its length, and `extraMs` more. A line
+    /// that is missing ends the routine with an error.
+    tavik::Wait Say(const Asset<const AudioClip>& clip, float extraMs = 0) const {
+        PlayAudio(clip);
+        if (!clip) throw std::runtime_error{"a line of narration is missing"};
+        return Wait(static_cast<float>(clip->Length().count() * 1000) + extraMs);
+    }
+
+    /// An endless pulse of one second each way; `init` first collects the materials again.
+    static void Pulse(const Ref<ObjectHighlighter>& highlighter, bool init = false) {
+        if (init) highlighter->Init();
+        highlighter->StartPulse(-1, 1, std::nullopt);
+    }
+
+    /// Switches every collider of `object` and of its active descendants. Switched off, a piece is no longer
+    /// touched either: a hand that rested on it would otherwise keep it locked for the rest of the room.
+    static void SetColliders(ObjectRef object, bool value) {
+        for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>())
+            collider->SetEnabled(value);
+        if (value) return;
+        for (const Ref<Interactable>& piece : object->GetAllInChildren<Interactable>()) {
+            const bool touchable = piece->isTouchEnabled;
+            piece->SetTouchEnabled(false);
+            piece->SetTouchEnabled(touchable);
+        }
+    }
+    /// The first collider under `object`, for a zone whose trigger must no longer take pieces.
+    static void DisableFirstCollider(ObjectRef object) {
+        if (const Ref<Collider> collider = object->GetInChildren<Collider>()) collider->SetEnabled(false);
+    }
+
+    /// Shows or hides the trainer's start control. Its own object stays, so that where it is hidden it still
+    /// hears the trainer's press from the room: a hidden object hears nothing.
+    static void ShowStartControl(ObjectRef control, bool shown) {
+        control->SetActive(true);
+        for (Object* part : control->Children()) part->SetActive(shown);
+    }
+
+    static void SetGrab(const Ref<InteractableEventSync>& piece, bool on) {
+        on ? piece->interactable->EnableGrab() : piece->interactable->DisableGrab();
+    }
+    /// Takes the piece out of the hand that holds it; a released piece falls.
+    static void Release(const Ref<InteractableEventSync>& piece) { piece->interactable->Ungrab(); }
+    static void Falls(ObjectRef piece) {
+        if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(false);
+    }
+
+    /// Runs `handler` once, at the next raise of `event`, or at once if it has been raised in this
+    /// sub-step already and no wait has taken that raise. `handler` is a member function of the step or a
+    /// callable, and may leave out the event's arguments.
+    template <class... Args>
+    void Once(Event<Args...>& event, auto handler) {
+        if (memory_) {
+            if (auto missed = memory_->Take(event)) {
+                std::apply([&](const auto&... arguments) { Call(handler, arguments...); }, *missed);
+                return;
+            }
+            memory_->Waiting(event);
+        }
+        event.Once(this, [this, &event, handler, memory = memory_](const Args&... arguments) {
+            if (memory) memory->Heard(event);
+            Call(handler, arguments...);
+        });
+    }
+
+    /// Resumes at the next raise of `event`, or at once if it has been raised in this sub-step already and no
+    /// wait has taken that raise; yields the argument of an event that has one. For a sub-step that waits in
+    /// its own routine: `Ref<Object> basket = co_await Next(zone->Snapped);`.
+    template <class... Args>
+    auto Next(Event<Args...>& event) {
+        return Awaiter<Args...>{event, memory_};
+    }
+
+    /// Shows `object` growing from nothing to its own size over `seconds`, as parts appear.
+    static void Spawn(ObjectRef object, float seconds = 2.5f) {
+        const Vec3 size = object->LocalScale();
+        object->SetLocalScale(Vec3{0});
+        object->SetActive(true);
+        ScaleTo(object, size, Seconds{seconds});
+    }
+
+    /// The faded teleport: the screen goes black, the rig is put at `target`, and a second later the
+    /// screen clears. The caller goes on at once. At a module's start the screen is black at once and the
+    /// move follows a second later.
+    Routine Teleporter(Ref<Object> target, bool atStart = false) {
+        const Ref<FadeController> fade = this->sim->playerRig->fadeController;
+        if (exit_) exit_->Darkened(fade);
+        if (atStart) {
+            fade->StaticBlackScreen();
+            co_await Wait(1000);
+        } else {
+            fade->FadeOutScreen();
+            co_await Wait(1500);
+        }
+        const Ref<tavik::Teleporter> teleporter = this->sim->teleporter;
+        teleporter->SetActive(true);
+        teleporter->Teleported.Once(this, &Self::TeleportDone);
+        teleporter->Teleport(target);
+    }
+    Routine TeleportDone() {
+        this->sim->teleporter->SetActive(false);
+        co_await Wait(1000);
+        this->sim->playerRig->fadeController->FadeInScreen();
+        if (exit_) exit_->Cleared();
+    }
+    /// The faded teleport to the place of this member's role.
+    void MultiplayerTeleporter(Ref<Object> trainerPos, const std::vector<Ref<Object>>& traineePos,
+                               bool atStart = false) {
+        Teleporter(PlaceByRole(trainerPos, traineePos), atStart);
+    }
+
+private:
+    template <class... Args>
+    struct Awaiter : std::suspend_always {
+        using Arguments = std::tuple<std::decay_t<Args>...>;
+
+        Awaiter(Event<Args...>& awaited, Ref<SubStepMemory> memory_)
+            : event{awaited}, memory{std::move(memory_)} {}
+
+        bool await_ready() {
+            if (memory) received = memory->Take(event);
+            return received.has_value();
+        }
+        void await_suspend(Waker waker) {
+            if (memory) memory->Waiting(event);
+            event.Once(waker.GetOwner(),
+                       [waker, slot = slot, &event = event, memory = memory](const Args&... arguments) {
+                           if (memory) memory->Heard(event);
+                           slot->emplace(arguments...);
+                           waker.Wake();
+                       });
+        }
+        auto await_resume() {
+            if (!received) received = std::move(*slot);
+            if constexpr (sizeof...(Args) == 1) return std::get<0>(*received);
+        }
+
+        Event<Args...>& event;
+        Ref<SubStepMemory> memory;
+        std::optional<Arguments> received{};
+        std::shared_ptr<std::optional<Arguments>> slot = std::make_shared<std::optional<Arguments>>();
+    };
+
+    template <class Handler, class... Args>
+    void Call(Handler& handler, const Args&... arguments) {
+        if constexpr (std::is_member_function_pointer_v<std::remove_cvref_t<Handler>>) {
+            using Step = typename MemberClass<std::remove_cvref_t<Handler>>::type;
+            Step* step = static_cast<Step*>(this);
+            if constexpr (std::is_invocable_v<Handler&, Step*, const Args&...>) {
+                std::invoke(handler, step, arguments...);
+            } else {
+                std::invoke(handler, step);
+            }
+        } else if constexpr (std::is_invocable_v<Handler&, const Args&...>) {
+            std::invoke(handler, arguments...);
+        } else {
+            std::invoke(handler);
+        }
+    }
+    template <class>
+    struct MemberClass;
+    template <class R, class C, class... P>
+    struct MemberClass<R (C::*)(P...)> {
+        using type = C;
+    };
+
+    Ref<SubStepMemory> memory_;
+    Ref<ModuleExit> exit_;
+};
+
+}  // namespace tavik

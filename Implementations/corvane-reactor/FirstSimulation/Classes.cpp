@@ -1,0 +1,13 @@
+#include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
+
+#include "Engine/Core/Registry.h"
+#include "Implementations/corvane-reactor/FirstSimulation/Steps.h"
+
+namespace tavik {
+
+void RegisterCorvaneReactorFirstSimulation(Registry& registry) {
+    registry.Add<CorvaneReactor_Sim, Bathtub_VQ_Tray_Sim, BB_Left_Interactable, BB_Right_Interactable, Start,
+                 BB_Step0, BB_Step1, BB_Step2, BB_Step3, BB_Step4>();
+}
+
+}  // namespace tavik

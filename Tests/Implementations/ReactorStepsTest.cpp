@@ -1,0 +1,189 @@
+#include "Framework/Runtime/Mechanics/SurfaceCleaner.h"
+#include "Framework/Runtime/Player/PlayerSpawner.h"
+#include "Framework/Runtime/Steps/StepManager.h"
+#include "Framework/Runtime/Sync/Mirror.h"
+#include "Implementations/corvane-reactor/Common/ReactorStep.h"
+#include "Implementations/corvane-reactor/FirstSimulation/CorvaneReactor_Sim.h"
+#include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/TestWorld.h"
+
+namespace tavik {
+namespace {
+
+using ::testing::SizeIs;
+
+class HoistSim : public SimScript {
+public:
+    FIELD(Ref<InteractableEventSync>, hook);
+};
+
+/// Two sub-steps that each wait for the hook to be taken, but only after two seconds of narration.
+class TakeTheHookTwice : public ReactorStep<HoistSim> {
+    SUB_STEPS(First, Second);
+
+public:
+    std::vector<std::pair<int, Seconds>> taken;
+
+private:
+    Routine First() {
+        co_await Wait(2000);
+        Once(sim->hook->Grabbed, &TakeTheHookTwice::Taken);
+    }
+    Routine Second() {
+        co_await Wait(2000);
+        Once(sim->hook->Grabbed, &TakeTheHookTwice::Taken);
+    }
+    void Taken() {
+        taken.emplace_back(CurrentSubStep(), World::Current().Now());
+        CompleteInternalStep();
+    }
+};
+
+/// The same, waiting in the sub-step's own routine.
+class AwaitTheHookTwice : public ReactorStep<HoistSim> {
+    SUB_STEPS(First, Second);
+
+public:
+    std::vector<std::pair<int, Seconds>> taken;
+
+private:
+    Routine First() { return Take(); }
+    Routine Second() { return Take(); }
+    Routine Take() {
+        co_await Wait(2000);
+        co_await Next(sim->hook->Grabbed);
+        taken.emplace_back(CurrentSubStep(), World::Current().Now());
+        CompleteInternalStep();
+    }
+};
+
+struct Hoist : TestWorld {
+    explicit Hoist(std::string_view step = "TakeTheHookTwice") {
+        classes->Add<HoistSim, TakeTheHookTwice, AwaitTheHookTwice>();
+        Open(Format(R"(
+- id: Hoist
+  HoistSim: {hook: Hook}
+  StepManager: {_steps: [{}]}
+  children:
+    - {id: Hook, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
+)",
+                    step));
+    }
+    template <class Step = TakeTheHookTwice>
+    Step& Current() {
+        return const_cast<Step&>(static_cast<const Step&>(*Find<StepManager>()->CurrentStep()));
+    }
+    /// What another member's grab looks like when it arrives here.
+    void TakenElsewhere() { At<InteractableEventSync>("Hook")->Grabbed(Ref<Interactor>{}); }
+};
+
+template <class Step>
+void ExpectTheEarlyGrabCountsAndTheOldOneNot(Hoist& world) {
+    const Seconds start = world.Now();
+    Step& step = world.Current<Step>();
+
+    // Taken while the first line is still being said: the wait ends the moment it begins.
+    world.Run(500ms);
+    world.TakenElsewhere();
+    world.TakenElsewhere();
+    world.Run(1s);
+    EXPECT_THAT(step.taken, IsEmpty());
+    world.Run(600ms);
+    ASSERT_THAT(step.taken, SizeIs(1));
+    EXPECT_EQ(step.taken[0].first, 0);
+    EXPECT_NEAR((step.taken[0].second - start).count(), 2.0, 0.03);
+
+    // The second raise came in the first sub-step: the second waits for a grab of its own.
+    world.Run(3s);
+    EXPECT_THAT(step.taken, SizeIs(1));
+    world.TakenElsewhere();
+    ASSERT_THAT(step.taken, SizeIs(2));
+    EXPECT_EQ(step.taken[1].first, 1);
+}
+
+TEST(ReactorWaits, AGrabDuringTheNarrationEndsTheWaitAsItBeginsAndAnOldOneDoesNotCount) {
+    Hoist world;
+    ExpectTheEarlyGrabCountsAndTheOldOneNot<TakeTheHookTwice>(world);
+}
+
+TEST(ReactorWaits, TheSameHoldsForAWaitInTheSubStepsOwnRoutine) {
+    Hoist world{"AwaitTheHookTwice"};
+    ExpectTheEarlyGrabCountsAndTheOldOneNot<AwaitTheHookTwice>(world);
+}
+
+// The basket's grime, a slider, and a cloth beside it.
+constexpr auto kBasket = R"(
+- id: Basket
+  BoxCollider: {isTrigger: true, size: [0.6, 0.1, 0.6]}
+  CleaningBB: {fillAmount: Fill, bbDirtLeft: Left, bbDirtRight: Right}
+  NetworkView: ~
+  children:
+    - {id: Left, MeshRenderer: {model: {shapes: [{box: [0.3, 0.01, 0.6]}]}, materials: [{_Transition: 0}]}}
+    - {id: Right, MeshRenderer: {model: {shapes: [{box: [0.3, 0.01, 0.6]}]}, materials: [{_Transition: 0}]}}
+- {id: Fill, Slider: ~}
+- {id: Cloth, tag: Cloth, at: [2, 0, 0], BoxCollider: {size: [0.1, 0.02, 0.1]}, Rigidbody: {isKinematic: true}}
+)";
+
+struct Basket : TestWorld {
+    explicit Basket(e_UserRole role) : platform{role} {}
+
+    FakePlatform platform;
+    Recording<MirroredCall> sent{Mirror::Outgoing()};
+    bool opened = (Open(kBasket), true);
+    Ref<CleaningBB> basket = At<CleaningBB>("Basket");
+    Recording<bool> cleaned{basket->cleaningBB};
+    float Grime(const char* half) const {
+        return At<MeshRenderer>(half)->OwnMaterial()->GetFloat("_Transition");
+    }
+};
+
+TEST(CleaningBB, WipedCleanHereItTellsTheOthersOnce) {
+    Basket world{e_UserRole::trainee};
+    world.At("Cloth")->SetPosition({0, 0, 0});
+    world.Run(3s);
+    world.At("Cloth")->SetPosition({2, 0, 0});
+    world.Run(2s);
+    EXPECT_NEAR(world.Grime("Left"), 0.6f, 0.02f);
+    EXPECT_THAT(world.cleaned, IsEmpty());
+    world.At("Cloth")->SetPosition({0, 0, 0});
+    world.Run(2.2s);
+    EXPECT_THAT(world.cleaned, SizeIs(1));
+    EXPECT_NEAR(world.At<Slider>("Fill")->value, 1, 0.02f);
+    ASSERT_THAT(world.sent, SizeIs(1));
+    EXPECT_EQ(world.sent[0].name, "OnCleaningBBDoneRPC");
+}
+
+TEST(CleaningBB, AMemberWhoseOwnCountFellShortFinishesWithTheOneWhoWipedAndSendsNothing) {
+    Basket world{e_UserRole::trainer};
+    // This member saw only part of the wipe.
+    world.At("Cloth")->SetPosition({0, 0, 0});
+    world.Run(2s);
+    world.basket->OnCleaningBBDoneRPC();
+    world.basket->OnCleaningBBDoneRPC();
+    EXPECT_THAT(world.cleaned, SizeIs(1));
+    EXPECT_FALSE(world.basket->active);
+    EXPECT_EQ(world.Grime("Left"), 1);
+    EXPECT_EQ(world.Grime("Right"), 1);
+    EXPECT_EQ(world.At<Slider>("Fill")->value, 1);
+    EXPECT_THAT(world.sent, IsEmpty());
+}
+
+TEST(ReactorModule, LeftWhileTheScreenIsBlackItLeavesTheRigClearAndNoDirtBehind) {
+    TestWorld world;
+    world.Open("- include: reactor/reactor-1/scene\n- use: reactor/reactor-1/module");
+    const Ref<FadeController> fade =
+        world.Find<PlayerSpawner>()->localPlayer->Get<PlayerRig>()->fadeController;
+    const auto alpha = [&] { return fade->screen->OwnMaterial()->GetColor("_Color").a; };
+    SurfaceCleaner::dirtMat().push_back(world.At<MeshRenderer>("Reactor1/CleanBottom")->OwnMaterial());
+
+    // The start puts one who trains alone into the vessel behind a black screen.
+    world.Run(500ms);
+    ASSERT_GE(alpha(), 1);
+    world.At("Reactor1")->Destroy();
+    world.Run(3s);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_THAT(SurfaceCleaner::dirtMat(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavik
