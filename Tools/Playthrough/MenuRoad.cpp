@@ -137,9 +137,16 @@ void MenuRoad::Start(Trainee& trainee, const std::function<void()>& frame) {
         Format("pressing '{}' did not open {}", name, entry.scene));
 }
 
-void MenuRoad::BackToMenu(const std::function<void()>& frame) {
-    // The way back that a module offers.
-    Platform::Instance()->BackToMainMenu();
+void MenuRoad::BackToMenu(Trainee& trainee, const std::function<void()>& frame) {
+    // The module's own way back, where it stands one; else the menu is left as the headset's menu button
+    // would leave it.
+    const Ref<Object> exit = world_.FindId("ExitMenu/ExitButton");
+    if (exit && exit->IsActive()) {
+        Log::Info("The trainee leaves by the module's way back to the menu");
+        trainee.Do({.kind = Action::Kind::Press, .target = "ExitMenu/ExitButton"});
+    } else {
+        Platform::Instance()->BackToMainMenu();
+    }
     RunUntil(
         frame, [&] { return world_.SceneName() == "Menu" && ShowsTheList(); },
         "the menu did not come back with its list of trainings");

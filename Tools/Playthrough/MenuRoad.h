@@ -32,8 +32,9 @@ public:
     /// Turns the list's pages to the module's tile and pushes it with a fingertip, then runs `frame` until
     /// the module's scene is open. Throws `Stuck`.
     void Start(Trainee& trainee, const std::function<void()>& frame);
-    /// Goes back to the menu as the module's way back does, and runs `frame` until the list is shown.
-    void BackToMenu(const std::function<void()>& frame);
+    /// Goes back to the menu, by the module's own way back if it stands one, and runs `frame` until the list
+    /// is shown. Throws `Stuck`.
+    void BackToMenu(Trainee& trainee, const std::function<void()>& frame);
 
     /// After the module's end: runs `frame` until every answer of its evaluation, if it has one, is in the
     /// service's database under this user and the scene's build index, for at most `patience` on the wall

@@ -51,8 +51,8 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     const auto beforeAction = [&](const std::string& moment) {
         if (shots) shots->Take(world, moment);
     };
+    const Walkthrough none;
     const auto throughTheMenu = [&] {
-        const Walkthrough none;
         Trainee chooser{sight, controls, none, traits, menuFrame, beforeAction};
         report.loadMs += MillisecondsOf([&] { road->Start(chooser, menuFrame); });
     };
@@ -111,7 +111,8 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                 endShot = false;
                 if (road) {
                     try {
-                        road->BackToMenu(menuFrame);
+                        Trainee leaver{sight, controls, none, traits, menuFrame, beforeAction};
+                        road->BackToMenu(leaver, menuFrame);
                         throughTheMenu();
                     } catch (const Stuck& stuck) {
                         report.failure = stuck.what();
