@@ -4,12 +4,14 @@
 #include "App/CommandLine.h"
 #include "App/ConsoleLog.h"
 #include "App/ContentFolders.h"
+#include "App/HeadsetLoop.h"
 #include "App/LocalRelay.h"
 #include "App/OpenModule.h"
 #include "App/ResolvingConnection.h"
 #include "App/Settings.h"
 #include "App/WindowLoop.h"
 #include "Engine/Core/Content/CheckContent.h"
+#include "Engine/Devices/Offscreen.h"
 #include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
 #include "Framework/Platform/SignIn/Platform.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     bool checkContent = false;
     bool developerKeys = false;
+    bool xr = false;
     std::string config;
     std::string relay;
     std::string service;
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
     options.add_flag("--check-content", checkContent, "Load and validate all content, and print each fault");
     options.add_option("--module", module, "Straight into one module or sample scene, in a window");
+    options.add_flag("--xr", xr,
+                     "On the headset, through the OpenXR runtime, in place of the keyboard and mouse");
     options.add_option("--data-dir", dataDir,
                        "Where the preferences are kept, in place of the user's data folder");
     options.add_flag("--dev-keys", developerKeys,
@@ -70,7 +75,21 @@ int main(int argc, char** argv) {
 
         // The relay that this program serves, if it is the first on this machine; it outlives the world.
         LocalRelay localRelay;
-        const auto window = Window::Open("Tavik Training", {1280, 720});
+        // On a headset, the window only shows what it shows, and there need be none: the runtime may take
+        // pictures drawn without a display.
+        std::optional<Headset> headset;
+        std::unique_ptr<Window> window;
+        std::optional<OffscreenContext> offscreen;
+        if (xr) {
+            headset.emplace("Tavik Training");
+            if (headset->Supports(Headset::Graphics::Window) && std::getenv("DISPLAY")) {
+                window = Window::Open("Tavik Training", {1280, 720});
+            } else {
+                offscreen.emplace();
+            }
+        } else {
+            window = Window::Open("Tavik Training", {1280, 720});
+        }
         World world{{.classes = AllClasses(), .contentFolders = folders, .log = ConsoleLog("tavik")}};
         Preferences::UseFolder(world, dataDir);
         // Without a service of the classroom's, the one inside this program serves, on loopback.
@@ -103,7 +122,11 @@ int main(int argc, char** argv) {
         } else {
             OpenModule(world, module);
         }
-        RunInWindow(world, *window, developerKeys);
+        if (headset) {
+            RunOnHeadset(world, *headset, window.get());
+        } else {
+            RunInWindow(world, *window, developerKeys);
+        }
         return 0;
     });
 }

@@ -36,10 +36,13 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t glyph) {
 GlyphAtlas::Entry GlyphAtlas::Draw(const Font& font, uint32_t glyph) {
     const FT_Face face = font.handles->face;
     FT_Int spread = kSpread;
-    FT_Property_Set(font.handles->library.get(), "sdf", "spread", &spread);
+    FT_Property_Set(font.handles->library.get(), "bsdf", "spread", &spread);
     FT_Set_Pixel_Sizes(face, 0, kEm);
     Entry entry;
+    // The outline rasterised first, and the distance field made from its pixels: many times faster than a
+    // field made straight from the outline, which would hold up the first frame of a scene full of text.
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING) != 0 || face->glyph->outline.n_points == 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
         return entry;
     }

@@ -1,6 +1,8 @@
+#include "Engine/Core/Content/Content.h"
 #include "Engine/Devices/PictureTaker.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Visuals/MeshRenderer.h"
+#include "Engine/Visuals/Model.h"
 #include "Framework/Platform/Environment/ModuleEnvironmentManager.h"
 #include "Tests/Platform/FakeMenu.h"
 #include "Tests/Support/TestWorld.h"
@@ -77,6 +79,42 @@ TEST(ReactorEnvironment, NobodyWalksOutThroughTheWall) {
         ASSERT_TRUE(wall.has_value()) << direction.x << ", " << direction.z;
         EXPECT_LT(glm::length(Vec2{wall->point.x, wall->point.z}), 2.1f);
     }
+}
+
+TEST(ReactorEnvironment, TheFinishedTrayRestsOnItsRingWithTheInsertInItsManwayAndTheQuenchRingClearAbove) {
+    TestWorld world;
+    world.Open("- include: reactor/environment\n  with: {preview: true}\n");
+    const auto bounds = [&](const char* id) { return world.At(id)->Get<MeshRenderer>()->WorldBounds(); };
+    const auto across = [](const Bounds& b) {
+        return std::max({std::abs(b.min.x), std::abs(b.max.x), std::abs(b.min.z), std::abs(b.max.z)});
+    };
+    constexpr float kWall = 2.0f, kSupportRingTop = 9.92f;
+    const float trayTop = world.At("Deck2")->Position().y;
+
+    // The main beams stand on the support ring; nothing of the tray reaches into the wall.
+    const Bounds tray = bounds("DistributionTray");
+    const Bounds beam =
+        world.GetContent().Load<Asset<Model>>("reactor/models/tray/main-beam")->mesh->GetBounds();
+    EXPECT_NEAR(world.At("DistributionTray")->Position().y + beam.min.y, kSupportRingTop, 0.01f);
+    EXPECT_NEAR(tray.max.y, trayTop + 0.18f, 0.03f) << "the tops of the risers' caps";
+    EXPECT_LE(across(tray), kWall);
+    const Bounds clamps = bounds("TrayPanelClamps");
+    EXPECT_LE(across(clamps), kWall);
+    EXPECT_GT(clamps.min.y, kSupportRingTop);
+    EXPECT_LT(clamps.max.y, trayTop + 0.05f) << "clamps and keys lie on the panels";
+
+    // The insert fills the manway, a 0.6 m square, its locking bars reaching just under the panels.
+    const Bounds insert = bounds("ManwayInsert");
+    EXPECT_LT(across(insert), 0.5f);
+    EXPECT_GT(insert.min.y, kSupportRingTop) << "above the beams' feet";
+    EXPECT_LT(insert.max.y, trayTop + 0.2f);
+
+    // The quench ring and insert stand above the risers of the tray, inside the wall, and reach the
+    // wall's nozzle with the feed pipe.
+    const Bounds quench = bounds("QuenchRing");
+    EXPECT_GT(quench.min.y, tray.max.y);
+    EXPECT_LE(across(quench), kWall + 0.001f);
+    EXPECT_GT(quench.max.x, kWall - 0.01f);
 }
 
 /// Draws one eye as a trainee sees it; with TAVIK_TEST_PICTURES set to a folder, at full size and also

@@ -321,6 +321,33 @@ TEST(Playthrough, HastyIsSoonerAndLeavingHalfWayStartsAgainAndFinishes) {
     EXPECT_GT(again.simSeconds, patient.simSeconds);
 }
 
+TEST(Playthrough, SeededLeavesFallWithinTheModuleAndItStillFinishes) {
+    Workshop workshop;
+    const Report plain = workshop.Play();
+    const std::vector<Seconds> moments = SeededLeaves("workshop", workshop.Settings(), {}, 3);
+    ASSERT_THAT(moments, SizeIs(3));
+    for (const Seconds moment : moments) EXPECT_LT(moment.count(), plain.simSeconds);
+    EXPECT_EQ(moments, SeededLeaves("workshop", workshop.Settings(), {}, 3)) << "the seed decides";
+
+    const Report left = workshop.Play({.leaveAfter = moments});
+    EXPECT_EQ(left.failure, "");
+    ASSERT_THAT(left.leftAt, SizeIs(3));
+    EXPECT_THAT(Steps(left), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
+    EXPECT_GT(left.simSeconds, plain.simSeconds);
+}
+
+TEST(Playthrough, AfterPlayingAboutTheTraineeStillFinishesByTheWalkthrough) {
+    Workshop workshop;
+    const Report plain = workshop.Play();
+    // A seed whose play leaves the wheel where it was: the walkthrough's "turn by" counts from there.
+    WorldSettings settings = workshop.Settings();
+    settings.seed = 2;
+    const Report played = tavik::Play("workshop", settings, {.chaos = 20s});
+    EXPECT_EQ(played.failure, "");
+    EXPECT_THAT(Steps(played), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
+    EXPECT_GT(played.simSeconds, plain.simSeconds + 15);
+}
+
 TEST(Playthrough, TheSameSeedGivesTheSameRun) {
     Workshop first, second;
     const Report a = first.Play(), b = second.Play();

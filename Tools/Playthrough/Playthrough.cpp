@@ -31,7 +31,12 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                                         ? ModuleWalkthrough(world.GetContent(), module)
                                         : ReadWalkthrough(world.GetContent(), options.walkthrough);
     const auto load = [&](std::shared_ptr<const SceneLoad> loading) {
-        while (!loading->done) report.loadMs += MillisecondsOf([&] { world.Frame(kFrame); });
+        while (!loading->done) {
+            const double ms = MillisecondsOf([&] { world.Frame(kFrame); });
+            report.loadMs += ms;
+            report.loadLongestFrameMs = std::max(report.loadLongestFrameMs, ms);
+            ++report.loadFrames;
+        }
         return loading->faults.empty();
     };
     const Sight sight{world};
@@ -71,7 +76,8 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         report.failure = stuck.what();
         return report;
     }
-    startedAt = world.Now();
+    // Through the menu, the module starts after the sign-in; else with the world.
+    if (road) startedAt = world.Now();
 
     // A step has ended when the next one has begun, or when the module has finished.
     Ref<StepManager> manager;
@@ -87,10 +93,13 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         if (ended > 0) shots->Take(world, visits[ended - 1].name);
         stepsBegun = visits.size();
     };
-    bool left = false;
+    // When to leave, counted from each start of the module.
+    std::vector<Seconds> leaves = options.leaveAfter;
+    if (options.leaveAt) leaves.insert(leaves.begin(), *options.leaveAt);
+    size_t left = 0;
     const auto frame = [&] {
-        if (options.leaveAt && !left && world.Now() - startedAt >= *options.leaveAt) throw Leaving{};
-        if (world.Now() - startedAt > kPatience) throw Stuck{"the module went on for too long"};
+        if (left < leaves.size() && world.Now() - startedAt >= leaves[left]) throw Leaving{};
+        if (world.Now() > kPatience) throw Stuck{"the module went on for too long"};
         if (!manager) manager = world.Find<StepManager>();
         report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
         afterFrame();
@@ -101,11 +110,12 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         while (true) {
             Trainee trainee{sight, controls, walkthrough, traits, frame, beforeAction};
             try {
+                if (options.chaos && left == 0) trainee.Chaos(*options.chaos);
                 trainee.Play();
                 done = trainee.Done();
                 return;
             } catch (const Leaving&) {
-                left = true;
+                ++left;
                 manager = {};
                 stepsBegun = 0;
                 endShot = false;
@@ -122,12 +132,14 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                     report.failure = "the module's scene did not load again";
                     return;
                 }
+                startedAt = world.Now();
             } catch (const Stuck& stuck) {
                 report.failure = stuck.what();
                 return;
             }
         }
     });
+    for (size_t i = 0; i < left; ++i) report.leftAt.push_back(leaves[i].count());
     report.simSeconds = world.Now().count();
     report.wallSeconds = (report.loadMs + playMs) / 1000;
     if (shots) report.drawing = std::pair{shots->Most().drawCalls, shots->Most().triangles};
@@ -145,6 +157,22 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
     if (road && report.failure.empty()) report.failure = road->MissingAnswers(menuFrame);
     return report;
+}
+
+std::vector<Seconds> SeededLeaves(const std::string& module, const WorldSettings& settings,
+                                  const PlayOptions& options, int count) {
+    PlayOptions once = options;
+    once.leaveAt.reset();
+    once.leaveAfter.clear();
+    once.shots.clear();
+    const Report first = Play(module, settings, once);
+    if (!first.failure.empty()) throw Stuck{"without leaving: " + first.failure};
+    std::mt19937 random{settings.seed};
+    // Not in the last moments, which are the lingering after the end.
+    std::uniform_real_distribution<double> moment{0, 0.9 * first.simSeconds};
+    std::vector<Seconds> moments;
+    for (int i = 0; i < count; ++i) moments.emplace_back(moment(random));
+    return moments;
 }
 
 }  // namespace tavik

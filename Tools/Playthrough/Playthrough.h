@@ -13,6 +13,10 @@ struct PlayOptions {
     bool hasty = false;
     /// Leaves to the menu at this moment of the module, starts it again and finishes it.
     std::optional<Seconds> leaveAt;
+    /// Then leaves again at each of these moments, each counted from the module's latest start.
+    std::vector<Seconds> leaveAfter;
+    /// Plays about at random for this long once the module has started, before the walkthrough.
+    std::optional<Seconds> chaos;
     /// A walkthrough file in place of the module's own.
     std::string walkthrough;
 };
@@ -20,5 +24,10 @@ struct PlayOptions {
 /// Plays a module to its end with an automatic trainee, as fast as the machine allows. A faulty
 /// walkthrough throws a `ContentError`.
 Report Play(const std::string& module, WorldSettings settings, const PlayOptions& options = {});
+
+/// `count` moments at which to leave, drawn from the settings' seed within the module's length, which a
+/// first playthrough with these options learns. Each is counted from the module's latest start.
+std::vector<Seconds> SeededLeaves(const std::string& module, const WorldSettings& settings,
+                                  const PlayOptions& options, int count);
 
 }  // namespace tavik

@@ -30,6 +30,11 @@ struct Report {
     double loadMs = 0;
     /// Through the menu: seconds on the wall clock from opening it to its list of trainings.
     std::optional<double> signInSeconds;
+    /// Over how many frames loading was spread, and the longest of them.
+    int loadFrames = 0;
+    double loadLongestFrameMs = 0;
+    /// The moments at which it left to the menu, each counted from the module's latest start.
+    std::vector<double> leftAt;
     std::vector<Member> members;
     /// In a room, who each member was, and the walkthrough's sub-steps that each carried out, as "Step/0".
     std::vector<std::string> memberNames;

@@ -201,6 +201,16 @@ bool Sight::IsInteractable(const std::string& id) const {
     return object && object->Get<Interactable>();
 }
 
+std::vector<std::string> Sight::Interactables() const {
+    std::vector<std::string> ids;
+    for (const Ref<Interactable>& piece : world_.FindAll<Interactable>()) {
+        const Object& object = piece->GetObject();
+        if (!object.IsActive() || object.GetInParents<TrackedRig>()) continue;
+        if (auto id = IdOf(object)) ids.push_back(std::move(*id));
+    }
+    return ids;
+}
+
 bool Sight::CanGrab(const std::string& id) const {
     const Ref<Interactable> piece = ById(id)->Get<Interactable>();
     return piece && piece->CanTouch() && piece->isGrabEnabled;
@@ -344,15 +354,22 @@ bool Sight::IsQuiet() const {
     });
 }
 
+// Both are asked for many times a frame, and a search of the whole world each time would cost the
+// playthrough more than the frame itself: the last one found serves while it is live.
+
 Ref<TrackedRig> Sight::FindRig() const {
+    if (rig_ && rig_->IsLive()) return rig_;
     // In a room the others' copies of the rig are switched off; this user's is the live one.
     const auto rigs = world_.FindAll<TrackedRig>();
     const auto live = std::ranges::find_if(rigs, [](const Ref<TrackedRig>& rig) { return rig->IsLive(); });
-    return live != rigs.end() ? *live : Ref<TrackedRig>{};
+    rig_ = live != rigs.end() ? *live : Ref<TrackedRig>{};
+    return rig_;
 }
 
 Ref<StepManager> Sight::Manager() const {
-    return world_.Find<StepManager>();
+    if (manager_ && manager_->IsLive()) return manager_;
+    manager_ = world_.Find<StepManager>();
+    return manager_;
 }
 
 }  // namespace tavik

@@ -58,6 +58,8 @@ public:
 
     // Pieces, zones and drives.
     bool IsInteractable(const std::string& id) const;
+    /// Every shown piece that a hand could take or touch, outside the rig, by an id that `Find` knows.
+    std::vector<std::string> Interactables() const;
     bool CanGrab(const std::string& id) const;
     bool CanTouch(const std::string& id) const;
     std::optional<Hand> HeldBy(const std::string& id) const;
@@ -125,6 +127,8 @@ private:
     Ref<StepManager> Manager() const;
 
     const World& world_;
+    mutable Ref<TrackedRig> rig_;
+    mutable Ref<StepManager> manager_;
 };
 
 }  // namespace tavik

@@ -56,6 +56,9 @@ Trainee::Trainee(const Sight& sight, Controls& controls, const Walkthrough& walk
 
 void Trainee::Frame() {
     frame_();
+    if (!atPlay_) return;
+    const Sight::Progress now = sight_.Now();
+    if (now.subStep >= 0) done_.insert(Format("{}/{}", now.step, now.subStep));
 }
 
 void Trainee::Wait(Seconds duration) {
@@ -165,6 +168,7 @@ void Trainee::Do(const Action& action) {
 }
 
 void Trainee::Perform(const Action& action) {
+    StandUp();
     switch (action.kind) {
     case Kind::Grab: return Grab(action.target, action.hand);
     case Kind::Release: return Release(action.target);
@@ -224,9 +228,44 @@ bool Trainee::InReach(Hand hand, Vec3 point) const {
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     if (InReach(hand, point)) return;
     GetCloser(point, [&] { return InReach(hand, point); });
+    if (!InReach(hand, point) && point.y < Shoulder(hand).y) Bend(hand, point);
     if (!InReach(hand, point)) {
         Fail(Format("{} is out of reach, {} m from the shoulder", what,
                     Rounded(glm::distance(Shoulder(hand), point))));
+    }
+}
+
+float Trainee::HeadHeight() const {
+    return (sight_.Rig().Inverse() * sight_.Head()).position.y;
+}
+
+void Trainee::PutHeadAt(float height) {
+    Pose head = sight_.Rig().Inverse() * sight_.Head();
+    head.position.y = height;
+    controls_.PutHead(sight_.Rig(), sight_.Rig() * head);
+    Frame();
+}
+
+void Trainee::Bend(Hand hand, Vec3 point) {
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    for (int frame = 0; frame < 200 && !InReach(hand, point) && HeadHeight() > kLowestHead + 1e-3f; ++frame) {
+        PutHeadAt(std::max(kLowestHead, HeadHeight() - step));
+        LookAt(point);
+    }
+}
+
+void Trainee::StandUp() {
+    const float standing = HeadInput{}.pose.position.y;
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    const Pose rig = sight_.Rig();
+    Pose head = rig.Inverse() * sight_.Head();
+    const Vec3 upright{0, standing, 0};
+    const int frames = static_cast<int>(std::ceil(glm::distance(head.position, upright) / step));
+    const Vec3 from = head.position;
+    for (int i = 1; i <= frames; ++i) {
+        head.position = Lerp(from, upright, static_cast<float>(i) / frames);
+        controls_.PutHead(sight_.Rig(), sight_.Rig() * head);
+        Frame();
     }
 }
 

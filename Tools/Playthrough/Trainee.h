@@ -51,6 +51,10 @@ public:
     /// `Stuck`.
     void Do(const Action& action);
 
+    /// Once the module has started, grabs, drops, throws and pokes at random at what it sees for `duration`,
+    /// as a trainee who plays about before getting down to work, and lets go of everything after.
+    void Chaos(Seconds duration);
+
     /// The walkthrough's sub-steps that it has carried out, as "Step/0".
     const std::set<std::string>& Done() const { return done_; }
 
@@ -58,6 +62,8 @@ public:
     static constexpr float kArmLength = 0.7f;
     /// How much nearer leaning in brings the shoulder.
     static constexpr float kLean = 0.15f;
+    /// How low the head comes when it kneels.
+    static constexpr float kLowestHead = 0.7f;
 
 private:
     void Frame();
@@ -82,6 +88,13 @@ private:
     /// Makes sure that `point` lies within an arm's length of `hand`'s shoulder, moving if need be.
     void Reach(Hand hand, Vec3 point, const std::string& what);
     bool InReach(Hand hand, Vec3 point) const;
+    /// Bends the knees, as for something on the floor, until `point` is in reach or it can go no lower.
+    void Bend(Hand hand, Vec3 point);
+    /// Stands up straight again, over the middle of the rig.
+    void StandUp();
+    /// How high the head is above the floor of the rig.
+    float HeadHeight() const;
+    void PutHeadAt(float height);
     Vec3 Shoulder(Hand hand) const;
     /// Goes nearer to `point`, by teleport or by the stick, until it is `near`. Returns whether it moved.
     bool GetCloser(Vec3 point, const std::function<bool()>& near);
@@ -96,6 +109,10 @@ private:
     Hand Choose(std::optional<Hand> wanted, bool free) const;
     /// Holds a control for a few frames and lets go.
     void Click(const std::string& control);
+    // At random, for `Chaos`: each gives up quietly on what it cannot do.
+    bool TakeHold(Hand hand, const std::string& id);
+    void Toss(Hand hand, const std::string& id, bool hard);
+    void Poke(Hand hand, const std::string& id);
 
     const Sight& sight_;
     Controls& controls_;
@@ -105,6 +122,9 @@ private:
     std::function<void(const std::string&)> beforeAction_;
     std::mt19937 random_;
     std::set<std::string> done_;
+    /// While it plays about, the sub-steps that go by count as done: the walkthrough's actions for them
+    /// are not needed any more.
+    bool atPlay_ = false;
 
     // What it is doing now, for messages.
     Sight::Progress progress_;

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     PlayOptions play;
     std::optional<double> leaveAt;
+    int leaves = 0;
+    std::optional<double> chaos;
     std::optional<int> members;
     double lagMs = 0;
     double lossPercent = 0;
@@ -26,6 +28,14 @@ int main(int argc, char** argv) {
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
     options.add_flag("--hasty", play.hasty, "Act at the first moment that an action is possible");
     options.add_option("--leave-at", leaveAt, "Leave to the menu then, start the module again and finish it")
+        ->check(CLI::NonNegativeNumber);
+    options
+        .add_option("--leaves", leaves,
+                    "Leave this many times, each at a moment of the module that the seed picks, and finish")
+        ->check(CLI::Range(1, 100));
+    options
+        .add_option("--chaos", chaos,
+                    "Grab, drop, throw and poke at random for this many seconds first, then finish")
         ->check(CLI::NonNegativeNumber);
     options.add_option("--walkthrough", play.walkthrough, "In place of the module's own")
         ->check(CLI::ExistingFile);
@@ -56,6 +66,8 @@ int main(int argc, char** argv) {
         if (module.empty()) throw std::invalid_argument{"name a module: --list shows them"};
 
         if (leaveAt) play.leaveAt = Seconds{*leaveAt};
+        if (chaos) play.chaos = Seconds{*chaos};
+        if (leaves > 0 && !members) play.leaveAfter = SeededLeaves(module, settings, play, leaves);
         Report report;
         try {
             if (members) {

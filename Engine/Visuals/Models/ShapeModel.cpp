@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMostSides = 256;
 constexpr size_t kMostVertices = 1'000'000;
+// A model that places other models that place it would never end.
+constexpr int kDeepestModel = 8;
 
 constexpr std::initializer_list<std::string_view> kKinds{"box",     "cylinder", "tube", "ringSector",
                                                          "extrude", "lathe",    "sweep"};
@@ -105,7 +107,30 @@ Piece ReadPiece(const Value& shape, std::string_view kind) {
         {.profile = profile, .path = ReadPath(body), .caps = body["caps"].Or(true), .smooth = smooth});
 }
 
-void AddShape(const Value& shape, MeshBuilder& builder, const Asset<Material>& standard) {
+struct Placing {
+    Mat4 matrix{1};
+    std::string part;
+    int depth = 0;
+};
+
+void AddShape(const Value& shape, MeshBuilder& builder, const Asset<Material>& standard,
+              const Placing& outer = {});
+
+/// The shapes of another model, placed as one shape: an assembly keeps one mesh per material however
+/// many pieces it is made of.
+void AddModel(const Value& shape, const Mat4& matrix, const std::string& part, MeshBuilder& builder,
+              const Asset<Material>& standard, int depth) {
+    if (depth >= kDeepestModel)
+        shape["model"].Fail("models placed in each other more than {} deep", kDeepestModel);
+    const Value document = shape.GetContent().Open(shape["model"], {shape["with"]});
+    if (!document.IsMap() || !document["shapes"]) shape["model"].Fail("a placed model is one made of shapes");
+    document.AllowOnly({"params", "shapes", "blendShapes"});
+    for (const Value& inner : document["shapes"].Items())
+        AddShape(inner, builder, standard, {.matrix = matrix, .part = part, .depth = depth + 1});
+}
+
+void AddShape(const Value& shape, MeshBuilder& builder, const Asset<Material>& standard,
+              const Placing& outer) {
     if (!shape.IsMap()) shape.Fail("a shape is a map such as {{box: [1, 1, 1]}}");
     for (const Value& key : shape.Keys()) {
         if (key.Text() == "if" && !Holds(shape["if"])) return;
@@ -118,21 +143,33 @@ void AddShape(const Value& shape, MeshBuilder& builder, const Asset<Material>& s
         if (!kind.empty()) key.Fail("a shape is one of its kinds, not both {} and {}", kind, key.Text());
         kind = key.Text();
     }
-    if (kind.empty()) shape.Fail("a shape is a box, cylinder, tube, ringSector, extrude, lathe or sweep");
-    shape.AllowOnly(
-        {kind, "bevel", "at", "rotate", "scale", "material", "smooth", "repeat", "name", "if", "unless"});
+    if (shape["model"]) {
+        if (!kind.empty()) shape["model"].Fail("a shape is one of its kinds, not both {} and model", kind);
+        kind = "model";
+    }
+    if (kind.empty())
+        shape.Fail("a shape is a box, cylinder, tube, ringSector, extrude, lathe, sweep or model");
+    if (kind == "model")
+        shape.AllowOnly({"model", "with", "at", "rotate", "scale", "repeat", "name", "if", "unless"});
+    else
+        shape.AllowOnly(
+            {kind, "bevel", "at", "rotate", "scale", "material", "smooth", "repeat", "name", "if", "unless"});
     if (shape["bevel"] && kind != "box") shape["bevel"].Fail("only a box has a bevel");
 
     const Mat4 placed =
         Compose(shape["at"].Or(Vec3{0}), shape["rotate"].Or(kNoRotation), shape["scale"].Or(Vec3{1}));
-    const std::string part = shape["name"].Or(std::string{});
+    const std::string part = outer.part.empty() ? shape["name"].Or(std::string{}) : outer.part;
     const std::vector<Pose> copies =
         shape["repeat"] ? RepeatPoses(shape["repeat"]) : std::vector<Pose>{Pose{}};
     for (size_t i = 0; i < copies.size(); ++i) {
         const Value copy = shape["repeat"] ? shape.WithIndex(static_cast<int>(i)) : shape;
+        const Mat4 matrix = outer.matrix * placed * Compose(copies[i].position, copies[i].rotation);
+        if (kind == "model") {
+            AddModel(copy, matrix, part, builder, standard, outer.depth);
+            continue;
+        }
         const Asset<Material> material = copy["material"] ? copy["material"].As<Asset<Material>>() : standard;
-        builder.Add(ReadPiece(copy, kind), placed * Compose(copies[i].position, copies[i].rotation), material,
-                    part);
+        builder.Add(ReadPiece(copy, kind), matrix, material, part);
         if (builder.GetMesh().positions.size() > kMostVertices)
             shape.Fail("this model has more than {} vertices", kMostVertices);
     }

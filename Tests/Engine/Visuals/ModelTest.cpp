@@ -121,6 +121,36 @@ shapes:
     EXPECT_EQ(model, world.GetContent().Load<Asset<Model>>(model->name)) << "a model is loaded once";
 }
 
+TEST(Model, PlacesOtherModelsAsShapesMergedIntoItsOwnGroups) {
+    TestWorld world;
+    world.folder.Write("paint.yaml", "red: {_Color: '#ff0000'}\nblue: {_Color: '#0000ff'}");
+    world.folder.Write("peg.yaml", R"(
+params: {tall: 1}
+shapes:
+  - {box: [0.1, $tall, 0.1], at: [0, $tall / 2, 0], material: paint/red}
+  - {cylinder: {radius: 0.1, height: 0.02}, at: [0, $tall, 0], material: paint/blue}
+)");
+    const auto model = LoadModel(world, R"(
+shapes:
+  - {box: [1, 0.1, 1], at: [0, -0.05, 0], material: paint/red}
+  - {model: peg, with: {tall: 2}, at: [0.4, 0, 0], name: Pegs, repeat: {ring: 2, radius: 0}}
+  - {model: peg, at: [0, 0, 0.4], rotate: [90, 0, 0]}
+blendShapes:
+  - {name: Rise, squash: Y, parts: [Pegs]}
+)");
+    const Mesh& mesh = *model->mesh;
+    EXPECT_EQ(mesh.SubmeshCount(), 2) << "the placed pegs share the board's groups";
+    EXPECT_THAT(mesh.GetBounds().max, IsNear(Vec3{0.5f, 2.01f, 1.41f}, 1e-4f))
+        << "the tall pegs, and one laid along Z";
+
+    // The name of the placing shape is the part of everything it placed.
+    const auto risen = Blended(mesh, 0, 100);
+    for (size_t i = 0; i < risen.size(); ++i) {
+        if (mesh.positions[i].y > 1.05f) EXPECT_NEAR(risen[i].y, 0, 1e-5f) << "a tall peg is flattened";
+        if (mesh.positions[i].z > 0.55f) EXPECT_EQ(risen[i], mesh.positions[i]) << "the unnamed peg stays";
+    }
+}
+
 TEST(Model, PlacesTurnsScalesAndRepeatsShapes) {
     TestWorld world;
     const auto model = LoadModel(world, R"(
@@ -199,6 +229,8 @@ TEST(Model, FaultsNameTheFileAndLine) {
          "bad.yaml:2: a path has at least two points"},
         {"shapes: [{box: 1}]\nblendShapes:\n  - {name: B, squash: W}", "bad.yaml:3: 'W' is not a value of"},
         {"file: missing.glb", "bad.yaml:1: there is no model file 'missing.glb'"},
+        {"shapes:\n  - {model: bad}", "bad.yaml:2: models placed in each other more than 8 deep"},
+        {"shapes:\n  - {model: bad, material: paint}", "bad.yaml:2: "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.model);

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The headset tests that need a window's OpenGL, on a virtual display of their own:
+#     on-display.sh TESTS FILTER
+set -u
+source "$(dirname "$0")/../Window/display.sh"
+OpenDisplay 221 240
+"$1" --gtest_filter="$2"
