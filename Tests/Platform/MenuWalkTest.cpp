@@ -100,6 +100,40 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
     EXPECT_EQ(again.ThePlatform().localStorage.GetStoredData("token"), std::nullopt);
 }
 
+TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFromTheLast) {
+    ClassroomService classroom;
+    MenuWorld world{classroom.baseUrl};
+    Walker asha{world};
+    world.RegisterAndSignIn(classroom, "asha", kTrainerPassword);
+    const Object& list = *world.At("SimsList");
+    const auto shownRows = [&] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < list.Children().size(); ++i) {
+            if (list.Children()[i]->IsActive()) shown.push_back(i);
+        }
+        return shown;
+    };
+    // More trainings than three rows hold: the first page, with the way on and none back.
+    ASSERT_GT(list.Children().size(), 3u);
+    EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
+    EXPECT_FALSE(world.At("SimsPrevious")->IsActive());
+    EXPECT_EQ(asha.Read("SimsPage"), "Page 1 of 2");
+
+    asha.Do({Push("SimsNext")});
+    EXPECT_THAT(shownRows(), ElementsAre(3));
+    EXPECT_FALSE(world.At("SimsNext")->IsActive());
+    EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
+    asha.Do({Push("SimsPrevious")});
+    EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
+    // The finger on its way between the two keys crosses no tile and no tab.
+    EXPECT_EQ(world.Screen(), e_ScreenNames::simList) << "turning a page chooses nothing";
+    EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
+
+    // The last training, on the second page, pushed with a finger.
+    asha.Do({Click("SimsNext"), Push("SimsList/3/0")});
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PackingPlant"; }, 20s));
+}
+
 TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
     ClassroomService classroom;
     MenuWorld world{classroom.baseUrl, "", e_LoginType::Device};

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Selectable.h"
 #include "Framework/Platform/Menus/MainMenuManager.h"
+#include "Framework/Platform/Menus/SimListPages.h"
 #include "Tests/Platform/SignInWorld.h"
 
 namespace tavik {
@@ -35,9 +36,10 @@ struct MenuWorld : TestWorld {
         const Scope scope{*this};
         At<Button>(button)->Click();
     }
-    /// Presses the list's entry of the training `index`.
+    /// Turns the list to the page of the training `index` and presses its entry.
     void Choose(int index) {
         const Scope scope{*this};
+        if (const auto pages = Find<SimListPages>()) pages->ShowRow(index / 2);
         const Object& list = *At("SimsList");
         list.Children()[index / 2]->Children()[index % 2]->Get<Button>()->Click();
     }

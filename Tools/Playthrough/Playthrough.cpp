@@ -1,8 +1,10 @@
 #include "Tools/Playthrough/Playthrough.h"
 
 #include "App/OpenModule.h"
+#include "Engine/Web/HttpClient.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Tools/Playthrough/LeaveToMenu.h"
+#include "Tools/Playthrough/MenuRoad.h"
 #include "Tools/Playthrough/Shots.h"
 #include "Tools/Playthrough/Trainee.h"
 
@@ -22,6 +24,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     std::optional<Shots> shots;
     if (!options.shots.empty()) shots.emplace(options.shots);
     const unsigned seed = settings.seed;
+    const std::string contentFolder = settings.contentFolders.empty() ? "" : settings.contentFolders.front();
     World world{std::move(settings)};
     const World::Scope scope{world};
     const Walkthrough walkthrough = options.walkthrough.empty()
@@ -36,10 +39,45 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         }
         return loading->faults.empty();
     };
-    if (!load(OpenModule(world, module))) {
-        report.failure = "the module's scene did not load";
+    const Sight sight{world};
+    Controls controls{world.Get<XrInput>()};
+    const TraineeSettings traits{.hasty = options.hasty, .frame = kFrame, .seed = seed};
+
+    // A training of the product is reached as a trainee reaches it: signed in, through the menu's list.
+    std::optional<MenuRoad> road;
+    if (StartsFromTheMenu(world.GetContent(), module)) road.emplace(world, module, contentFolder);
+    // The menu waits on the service: while a call is on its way, a frame waits for the network first, as
+    // the world's clock would on a person's headset.
+    const auto menuFrame = [&] {
+        HttpClient& web = HttpClient::Current();
+        if (web.InFlight() > 0) web.WaitForActivity(20ms);
+        report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
+    };
+    const auto beforeAction = [&](const std::string& moment) {
+        if (shots) shots->Take(world, moment);
+    };
+    const Walkthrough none;
+    const auto throughTheMenu = [&] {
+        Trainee chooser{sight, controls, none, traits, menuFrame, beforeAction};
+        report.loadMs += MillisecondsOf([&] { road->Start(chooser, menuFrame); });
+    };
+    Seconds startedAt{0};
+    try {
+        if (road) {
+            controls.Rest();
+            road->SignIn(menuFrame);
+            report.signInSeconds = road->SignInSeconds();
+            throughTheMenu();
+        } else if (!load(OpenModule(world, module))) {
+            report.failure = "the module's scene did not load";
+            return report;
+        }
+    } catch (const Stuck& stuck) {
+        report.failure = stuck.what();
         return report;
     }
+    // Through the menu, the module starts after the sign-in; else with the world.
+    if (road) startedAt = world.Now();
 
     // A step has ended when the next one has begun, or when the module has finished.
     Ref<StepManager> manager;
@@ -55,11 +93,10 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         if (ended > 0) shots->Take(world, visits[ended - 1].name);
         stepsBegun = visits.size();
     };
-    // When to leave, counted from each start: the first from the world's start.
+    // When to leave, counted from each start of the module.
     std::vector<Seconds> leaves = options.leaveAfter;
     if (options.leaveAt) leaves.insert(leaves.begin(), *options.leaveAt);
     size_t left = 0;
-    Seconds startedAt{0};
     const auto frame = [&] {
         if (left < leaves.size() && world.Now() - startedAt >= leaves[left]) throw Leaving{};
         if (world.Now() > kPatience) throw Stuck{"the module went on for too long"};
@@ -67,13 +104,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
         afterFrame();
     };
-    const auto beforeAction = [&](const std::string& moment) {
-        if (shots) shots->Take(world, moment);
-    };
 
-    const Sight sight{world};
-    Controls controls{world.Get<XrInput>()};
-    const TraineeSettings traits{.hasty = options.hasty, .frame = kFrame, .seed = seed};
     std::set<std::string> done;
     const double playMs = MillisecondsOf([&] {
         while (true) {
@@ -88,7 +119,16 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                 manager = {};
                 stepsBegun = 0;
                 endShot = false;
-                if (!load(LeaveToMenuAndRestart(world, module))) {
+                if (road) {
+                    try {
+                        Trainee leaver{sight, controls, none, traits, menuFrame, beforeAction};
+                        road->BackToMenu(leaver, menuFrame);
+                        throughTheMenu();
+                    } catch (const Stuck& stuck) {
+                        report.failure = stuck.what();
+                        return;
+                    }
+                } else if (!load(LeaveToMenuAndRestart(world, module))) {
                     report.failure = "the module's scene did not load again";
                     return;
                 }
@@ -115,6 +155,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     report.failure = NeverCame(walkthrough, done);
     if (!report.failure.empty()) return report;
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
+    if (road && report.failure.empty()) report.failure = road->MissingAnswers(menuFrame);
     return report;
 }
 

@@ -28,6 +28,8 @@ struct Report {
     double simSeconds = 0;
     double wallSeconds = 0;
     double loadMs = 0;
+    /// Through the menu: seconds on the wall clock from opening it to its list of trainings.
+    std::optional<double> signInSeconds;
     /// Over how many frames loading was spread, and the longest of them.
     int loadFrames = 0;
     double loadLongestFrameMs = 0;

@@ -10,6 +10,7 @@
 #include "Framework/Platform/Menus/MainMenuModeButtonHandler.h"
 #include "Framework/Platform/Menus/MenuHider.h"
 #include "Framework/Platform/Menus/PrologueVoiceOvers.h"
+#include "Framework/Platform/Menus/SimListPages.h"
 #include "Framework/Platform/SignIn/Platform.h"
 
 namespace tavik {
@@ -17,7 +18,7 @@ namespace tavik {
 void RegisterPlatformMenus(Registry& registry) {
     registry.Add<Platform, MainMenuManager, UIFunctions, MainMenuModeButtonHandler, PrologueVoiceOvers,
                  LevelLoaderRedirect, MenuHider, AvatarOptionsScript, SelectAvatar, EventPointHandler,
-                 CallAnswer, UI>();
+                 CallAnswer, UI, SimListPages>();
 }
 
 }  // namespace tavik
