@@ -47,7 +47,7 @@ struct Classroom {
     }
 
     /// The trainer chooses the training at `index` and opens the room; returns its code.
-    std::string OpenRoom(MenuWorld& trainer, int index = 0) {
+    std::string OpenRoom(MenuWorld& trainer, int index = MenuWorld::kPcBuilder) {
         EXPECT_EQ(trainer.Screen(), e_ScreenNames::simList);
         trainer.Choose(index);
         EXPECT_EQ(trainer.Screen(), e_ScreenNames::startSession);

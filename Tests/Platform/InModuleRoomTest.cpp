@@ -19,10 +19,10 @@ void ListTheSample(MenuWorld& member, size_t at, const std::string& name = "Usin
     menu.simImage.insert(menu.simImage.begin() + at, std::nullopt);
 }
 
-/// The step texts that the service has for the entries at 3, 4 and 5 of the menu's list.
+/// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list.
 StepTexts SampleTexts() {
     StepTexts texts;
-    for (const int module : {4, 5}) {
+    for (const int module : {5, 6}) {
         texts.Add(Format(R"(
 client: Corvane
 module: {}
@@ -33,7 +33,7 @@ steps:
                          module),
                   Format("bay-{}/steps.yaml", module));
     }
-    texts.Add("client: Corvane\nmodule: 6\nsteps: [[The second bay has its own checklist.]]",
+    texts.Add("client: Corvane\nmodule: 7\nsteps: [[The second bay has its own checklist.]]",
               "bay-4/steps.yaml");
     return texts;
 }
@@ -76,9 +76,9 @@ std::string TextOf(MenuWorld& member, std::string_view id) {
 TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ClassroomService classroom{SampleTexts()};
     MenuWorld world{classroom.baseUrl};
-    ListTheSample(world, 3);
+    ListTheSample(world, 4);
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
-    world.Choose(3);
+    world.Choose(4);
     ASSERT_TRUE(world.RunUntil([&] { return InSample(world); }, 20s));
     EXPECT_EQ(TextOf(world, "ModuleName"), "Using the menu");
     EXPECT_EQ(TextOf(world, "Introduction"), "Read the safety checklist beside you.") << "from the service";
@@ -87,13 +87,13 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     const Object& list = *world.At("ModuleList");
     std::vector<size_t> rows;
     for (const Object* row : list.Children()) rows.push_back(row->Children().size());
-    EXPECT_THAT(rows, ElementsAre(3, 3, 2));
+    EXPECT_THAT(rows, ElementsAre(3, 3, 3));
     EXPECT_FALSE(world.At("NoModules")->IsActiveSelf());
     const auto picture = [&](int index) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;
     };
     EXPECT_TRUE(static_cast<bool>(picture(0)));
-    EXPECT_FALSE(static_cast<bool>(picture(3)));
+    EXPECT_FALSE(static_cast<bool>(picture(4)));
 
     Hands hands{world, [&] { world.Frame(TestWorld::kFrame); }};
     hands.trainee.Play();
@@ -103,7 +103,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
 
     hands.trainee.Do(Press("PersistentMenu/Restart"));
     ASSERT_TRUE(world.RunUntil([&] { return !first && InSample(world); }, 20s));
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 3);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), 4);
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
 
@@ -115,7 +115,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ASSERT_TRUE(
         world.RunUntil([&] { return world.SceneName() == "Workshop" && world.Find<StepManager>(); }, 20s));
     EXPECT_FALSE(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject());
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 4);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), 5);
     EXPECT_EQ(world.Find<StepManager>()->GetObject().name, "MechanicsSample");
 
     // That one has no menu beside the trainee, only the way back.
@@ -152,13 +152,13 @@ TEST(InModuleMenu, NextOnTheLastModuleDoesNothingAndRestartStillWorks) {
     EXPECT_EQ(world.SceneName(), "InModule");
 }
 
-/// A trainer and two trainees whose menus list the sample twice, at 4 and at 5.
+/// A trainer and two trainees whose menus list the sample twice, at 5 and at 6.
 struct Room : Classroom {
     Room() : Classroom{SampleTexts(), {.lag = 40ms, .loss = 0.02, .seed = 11}} {
         service.store.AddUser("maya", "trainee", "green door 12", std::nullopt);
         beforeSignIn = [](MenuWorld& member) {
-            ListTheSample(member, 4);
-            ListTheSample(member, 5, "Using the menu, bay 4");
+            ListTheSample(member, 5);
+            ListTheSample(member, 6, "Using the menu, bay 4");
         };
     }
     bool Everyone(const std::function<bool(MenuWorld&)>& holds) {
@@ -196,7 +196,7 @@ TEST(InModuleMenu, InARoomOfThreeRestartSwitchAndExitTakeEveryoneAlong) {
     MenuWorld& trainer = room.SignIn("asha", kTrainerPassword);
     MenuWorld& ravi = room.SignIn("ravi", kTraineePassword);
     MenuWorld& maya = room.SignIn("maya", "green door 12");
-    const std::string code = room.OpenRoom(trainer, 4);
+    const std::string code = room.OpenRoom(trainer, 5);
     ASSERT_TRUE(room.RunUntil([&] { return InSample(trainer); }));
     for (MenuWorld* trainee : {&ravi, &maya}) ASSERT_TRUE(room.Join(*trainee, code));
     ASSERT_TRUE(room.RunUntil([&] { return room.Everyone(InSample); }));
@@ -235,11 +235,11 @@ TEST(InModuleMenu, InARoomOfThreeRestartSwitchAndExitTakeEveryoneAlong) {
     {
         const World::Scope scope{trainer};
         trainer.Find<PersistentMenuHandler>()->OpenSimsScreen();
-        trainer.At("ModuleList")->Children()[1]->Children()[2]->Get<Button>()->Click();
+        trainer.At("ModuleList")->Children()[2]->Children()[0]->Get<Button>()->Click();
     }
     ASSERT_TRUE(room.RunUntil([&] {
         return room.Everyone([](MenuWorld& member) {
-            return InSample(member) && member.Menu().selectedModuleIndex() == 5 &&
+            return InSample(member) && member.Menu().selectedModuleIndex() == 6 &&
                    TextOf(member, "ModuleName") == "Using the menu, bay 4";
         });
     }));

@@ -45,11 +45,11 @@ TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
     EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Train on your own");
     EXPECT_TRUE(world.At("bottomPanel")->IsActive());
 
-    // Seven trainings in rows of two, the last alone; opening the list again adds none.
+    // Eight trainings in rows of two; opening the list again adds none.
     const Object& list = *world.At("SimsList");
     ASSERT_EQ(list.Children().size(), 4u);
     EXPECT_EQ(list.Children()[2]->Children().size(), 2u);
-    EXPECT_EQ(list.Children()[3]->Children().size(), 1u);
+    EXPECT_EQ(list.Children()[3]->Children().size(), 2u);
     world.Press("Multi");
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
     EXPECT_EQ(world.At("SimsList")->Children().size(), 4u);
@@ -61,11 +61,11 @@ TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
     MenuWorld world{classroom.baseUrl};
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
 
-    world.Choose(0);
+    world.Choose(MenuWorld::kPcBuilder);
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 10s));
     world.Run(1s);
     EXPECT_EQ(world.FindAll<SimScript>().size(), 1u) << "one copy of the training's root";
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 0);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), MenuWorld::kPcBuilder);
     EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
     EXPECT_EQ(world.At("Menu")->Position(), MenuHider::kOutOfSight);
 

@@ -70,7 +70,7 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
         EXPECT_EQ(asha.Read("UserName"), "asha");
 
         // The first training of the list, alone, pushed with a finger.
-        asha.Do({Push("SimsList/0/0")});
+        asha.Do({Push("SimsList/0/1")});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
@@ -130,7 +130,7 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
     // The last training, on the second page, pushed with a finger.
-    asha.Do({Click("SimsNext"), Push("SimsList/3/0")});
+    asha.Do({Click("SimsNext"), Push("SimsList/3/1")});
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PackingPlant"; }, 20s));
 }
 
@@ -191,7 +191,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
                traineeWorld.Screen() == e_ScreenNames::joinSession;
     }));
 
-    asha.Do({Click("SimsList/0/0")});
+    asha.Do({Click("SimsList/0/1")});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
     const std::string code = asha.Read("StartCode");
     ASSERT_EQ(code.size(), 6u);
@@ -201,7 +201,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
     ravi.Fill({{"JoinCode", code}}, "JoinJoin");
     ASSERT_TRUE(runUntil([&] { return traineeWorld.SceneName() == "PCWorkshop"; }));
     // The room's training reaches the trainee with the room data's next stream over the relay.
-    EXPECT_TRUE(runUntil([&] { return traineeWorld.Menu().selectedModuleIndex() == 0; }))
+    EXPECT_TRUE(runUntil([&] { return traineeWorld.Menu().selectedModuleIndex() == MenuWorld::kPcBuilder; }))
         << "the room's training, found " << traineeWorld.Menu().selectedModuleIndex();
     EXPECT_TRUE(trainerWorld.ThePlatform().IsSharedRoom());
     EXPECT_TRUE(traineeWorld.ThePlatform().IsSharedRoom());

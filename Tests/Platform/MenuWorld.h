@@ -36,6 +36,9 @@ struct MenuWorld : TestWorld {
         const Scope scope{*this};
         At<Button>(button)->Click();
     }
+    /// Where the PC builder stands in the list: after the reactor's modules.
+    static constexpr int kPcBuilder = 1;
+
     /// Turns the list to the page of the training `index` and presses its entry.
     void Choose(int index) {
         const Scope scope{*this};
