@@ -2,7 +2,7 @@
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Tests/Platform/Classroom.h"
-#include "Tools/Playthrough/Trainee.h"
+#include "Tests/Platform/MenuTrainee.h"
 
 namespace tavik {
 namespace {
@@ -42,22 +42,10 @@ Action Press(const std::string& target) {
     return {.kind = Kind::Press, .target = target};
 }
 
-/// The automatic trainee of one member: it sees that member's world and acts only through its headset and
-/// controllers.
-struct Hands {
-    MenuWorld& world;
-    Sight sight{world};
-    Controls controls{world.Get<XrInput>()};
-    Walkthrough walkthrough;
-    Trainee trainee;
-
-    Hands(MenuWorld& member, std::function<void()> frame)
-        : world{member},
-          walkthrough{ModuleWalkthrough(member.GetContent(), "inmodule-sample")},
-          trainee{sight, controls, walkthrough, {.frame = TestWorld::kFrame}, std::move(frame)} {
-        controls.Rest();
-    }
-};
+/// The trainee of one member, with the sample's walkthrough.
+MenuTrainee Hands(MenuWorld& member, std::function<void()> frame) {
+    return MenuTrainee{member, std::move(frame), ModuleWalkthrough(member.GetContent(), "inmodule-sample")};
+}
 
 bool InSample(MenuWorld& member) {
     const World::Scope scope{member};
@@ -95,7 +83,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     EXPECT_TRUE(static_cast<bool>(picture(0)));
     EXPECT_FALSE(static_cast<bool>(picture(4)));
 
-    Hands hands{world, [&] { world.Frame(TestWorld::kFrame); }};
+    MenuTrainee hands = Hands(world, [&] { world.Frame(TestWorld::kFrame); });
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
     EXPECT_TRUE(world.At("Completion")->IsActive());
@@ -133,7 +121,7 @@ TEST(InModuleMenu, NextOnTheLastModuleDoesNothingAndRestartStillWorks) {
     const int last = static_cast<int>(world.Menu().prefabList.size()) - 1;
     world.Choose(last);
     ASSERT_TRUE(world.RunUntil([&] { return InSample(world); }, 20s));
-    Hands hands{world, [&] { world.Frame(TestWorld::kFrame); }};
+    MenuTrainee hands = Hands(world, [&] { world.Frame(TestWorld::kFrame); });
     hands.trainee.Play();
     const Ref<Object> module = world.Find<StepManager>()->GetObject();
 

@@ -1,17 +1,13 @@
 #include <filesystem>
 
 #include "Services/Relay/SimulatedRelay.h"
-#include "Tests/Platform/MenuWorld.h"
-#include "Tools/Playthrough/Trainee.h"
+#include "Tests/Platform/MenuTrainee.h"
 
 namespace tavik {
 namespace {
 
 using Kind = Action::Kind;
 
-Action Typing(const std::string& field, const std::string& text) {
-    return {.kind = Kind::Type, .target = field, .text = text};
-}
 Action Click(const std::string& target) {
     return {.kind = Kind::Select, .target = target};
 }
@@ -20,42 +16,13 @@ Action Push(const std::string& target) {
     return {.kind = Kind::Press, .target = target};
 }
 
-/// The automatic trainee in the menu: it sees the world read-only and acts only through its headset and
-/// controllers, with fingertips on the keyboard's keys and the ray on buttons. The test only watches for
-/// the screen that it waits for, as a person would.
-struct Walker {
-    MenuWorld& world;
-    Sight sight{world};
-    Controls controls{world.Get<XrInput>()};
-    Walkthrough none;
-    Trainee trainee;
-
-    /// `frame` runs one frame of everything that the trainee's world depends on.
-    Walker(MenuWorld& menu, std::function<void()> frame)
-        : world{menu}, trainee{sight, controls, none, {.frame = TestWorld::kFrame}, std::move(frame)} {
-        controls.Rest();
-    }
-    explicit Walker(MenuWorld& menu) : Walker{menu, [&menu] { menu.Frame(TestWorld::kFrame); }} {}
-
-    void Do(std::initializer_list<Action> actions) {
-        for (const Action& action : actions) trainee.Do(action);
-    }
-    /// Types into the fields, then clicks the button.
-    void Fill(std::initializer_list<std::pair<std::string, std::string>> fields, const std::string& button) {
-        for (const auto& [field, text] : fields) trainee.Do(Typing(field, text));
-        trainee.Do(Click(button));
-    }
-    /// What the screen shows in that text, as the trainee reads it off.
-    std::string Read(std::string_view id) const { return world.At<Text>(id)->text; }
-};
-
 TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestartSignsOut) {
     ClassroomService classroom;
     const std::string data = classroom.files.Path() + "/device";
     std::filesystem::create_directories(data);
     {
         MenuWorld world{classroom.baseUrl, data};
-        Walker asha{world};
+        MenuTrainee asha{world};
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
         asha.Fill({{"RegisterCode", "WRONG1"}}, "RegisterRegister");
         ASSERT_TRUE(RunUntilAnswered(world, [&] { return world.ErrorShown(); }));
@@ -90,7 +57,7 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
     // The application closes; the second start signs in with the stored token, and
     // signing out forgets it.
     MenuWorld again{classroom.baseUrl, data};
-    Walker asha{again};
+    MenuTrainee asha{again};
     ASSERT_TRUE(again.AwaitScreen(e_ScreenNames::simList)) << "no typing on the second start";
     EXPECT_EQ(asha.Read("UserName"), "asha");
     asha.Do({Push("Profile")});
@@ -103,7 +70,7 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
 TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFromTheLast) {
     ClassroomService classroom;
     MenuWorld world{classroom.baseUrl};
-    Walker asha{world};
+    MenuTrainee asha{world};
     world.RegisterAndSignIn(classroom, "asha", kTrainerPassword);
     const Object& list = *world.At("SimsList");
     const auto shownRows = [&] {
@@ -137,7 +104,7 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
 TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
     ClassroomService classroom;
     MenuWorld world{classroom.baseUrl, "", e_LoginType::Device};
-    Walker ravi{world};
+    MenuTrainee ravi{world};
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP));
     ravi.Fill({{"RegisterCode", classroom.Code("ravi")}}, "RegisterRegister");
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginDevicePanel));
@@ -156,7 +123,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
     ClassroomService classroom;
     SimulatedRelay relay{{.lag = 30ms, .loss = 0.0, .seed = 5}};
     std::vector<std::unique_ptr<MenuWorld>> worlds;
-    std::vector<std::unique_ptr<Walker>> walkers;
+    std::vector<std::unique_ptr<MenuTrainee>> walkers;
     const auto frame = [&] {
         for (const auto& world : worlds) world->Frame(TestWorld::kFrame);
         relay.Advance(TestWorld::kFrame);
@@ -176,7 +143,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
             const World::Scope scope{world};
             NetworkManager::Settings().connect = relay.Connector();
         }
-        Walker& walker = *walkers.emplace_back(std::make_unique<Walker>(world, frame));
+        MenuTrainee& walker = *walkers.emplace_back(std::make_unique<MenuTrainee>(world, frame));
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::device_OTP)) << user;
         walker.Fill({{"RegisterCode", classroom.Code(user)}}, "RegisterRegister");
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::loginPanel)) << user;
@@ -185,7 +152,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
         walker.Do({Click("Multi")});
     }
     MenuWorld &trainerWorld = *worlds[0], &traineeWorld = *worlds[1];
-    Walker &asha = *walkers[0], &ravi = *walkers[1];
+    MenuTrainee &asha = *walkers[0], &ravi = *walkers[1];
     ASSERT_TRUE(runUntil([&] {
         return trainerWorld.Screen() == e_ScreenNames::simList &&
                traineeWorld.Screen() == e_ScreenNames::joinSession;
