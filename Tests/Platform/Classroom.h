@@ -47,9 +47,9 @@ struct Classroom {
     }
 
     /// The trainer chooses the training at `index` and opens the room; returns its code.
-    std::string OpenRoom(MenuWorld& trainer, int index = MenuWorld::kPcBuilder) {
+    std::string OpenRoom(MenuWorld& trainer, std::optional<int> index = {}) {
         EXPECT_EQ(trainer.Screen(), e_ScreenNames::simList);
-        trainer.Choose(index);
+        trainer.Choose(index.value_or(trainer.PcBuilder()));
         EXPECT_EQ(trainer.Screen(), e_ScreenNames::startSession);
         const std::string code = trainer.At<Text>("StartCode")->text;
         EXPECT_EQ(code.size(), 6u);

@@ -61,11 +61,11 @@ TEST(MainMenu, StartsATrainingAloneAndComesBackToTheList) {
     MenuWorld world{classroom.baseUrl};
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
 
-    world.Choose(MenuWorld::kPcBuilder);
+    world.Choose(world.PcBuilder());
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 10s));
     world.Run(1s);
     EXPECT_EQ(world.FindAll<SimScript>().size(), 1u) << "one copy of the training's root";
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), MenuWorld::kPcBuilder);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), world.PcBuilder());
     EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
     EXPECT_EQ(world.At("Menu")->Position(), MenuHider::kOutOfSight);
 

@@ -38,13 +38,13 @@ TEST(MenuRoom, TheTrainerOpensARoomThatTheTraineeJoinsByItsCode) {
     EXPECT_TRUE(trainee.ThePlatform().IsSharedRoom());
     EXPECT_EQ(trainer.FindAll<SimScript>(Search::All).size(), 1u);
     EXPECT_EQ(trainee.FindAll<SimScript>(Search::All).size(), 1u) << "the trainer's copy, over the network";
-    EXPECT_EQ(trainee.Menu().selectedModuleIndex(), MenuWorld::kPcBuilder) << "the room's module index";
+    EXPECT_EQ(trainee.Menu().selectedModuleIndex(), trainee.PcBuilder()) << "the room's module index";
 
     // Another training in another scene: the whole room goes there, and it is started once.
     {
         const World::Scope scope{trainer};
-        trainer.Menu().selectedModule = MenuWorld::kPcBuilder + 1;
-        trainer.Menu().ChangeSim(MenuWorld::kPcBuilder + 1);
+        trainer.Menu().selectedModule = trainer.PcBuilder() + 1;
+        trainer.Menu().ChangeSim(trainer.Menu().selectedModule);
     }
     ASSERT_TRUE(room.RunUntil(
         [&] { return trainer.SceneName() == "Narrator" && trainee.SceneName() == "Narrator"; }));
@@ -52,7 +52,7 @@ TEST(MenuRoom, TheTrainerOpensARoomThatTheTraineeJoinsByItsCode) {
     // The narrator sample has no network views, so its root stays on the trainer's side.
     EXPECT_EQ(trainer.FindAll<SimScript>(Search::All).size(), 1u);
     EXPECT_THAT(trainee.FindAll<SimScript>(Search::All), IsEmpty()) << "the last training's root is gone";
-    EXPECT_EQ(trainee.Menu().selectedModuleIndex(), MenuWorld::kPcBuilder + 1);
+    EXPECT_EQ(trainee.Menu().selectedModuleIndex(), trainee.PcBuilder() + 1);
 
     // The trainer leaves: everyone is back in the menu, on the Multiplayer tab.
     {
@@ -102,7 +102,7 @@ TEST(MenuRoom, ARoomThatCannotBeCreatedOrReachedShowsWhyAndGoesBack) {
 
     room.service.store.AddUser("maya", "trainer", "another password 7", std::nullopt);
     MenuWorld& second = room.SignIn("maya", "another password 7");
-    second.Choose(MenuWorld::kPcBuilder);
+    second.Choose(second.PcBuilder());
     second.Menu().roomCode = code;  // Taken already.
     second.Press("StartStart");
     ASSERT_TRUE(room.RunUntil([&] { return second.ErrorShown(); }));
@@ -116,7 +116,7 @@ TEST(MenuRoom, ARoomThatCannotBeCreatedOrReachedShowsWhyAndGoesBack) {
             return std::make_unique<Unreachable>();
         };
     }
-    second.Choose(MenuWorld::kPcBuilder);
+    second.Choose(second.PcBuilder());
     second.Press("StartStart");
     ASSERT_TRUE(room.RunUntil([&] { return second.ErrorShown(); }));
     EXPECT_THAT(second.Error(), HasSubstr("Disconnected from the room server"));

@@ -168,8 +168,10 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
     ravi.Fill({{"JoinCode", code}}, "JoinJoin");
     ASSERT_TRUE(runUntil([&] { return traineeWorld.SceneName() == "PCWorkshop"; }));
     // The room's training reaches the trainee with the room data's next stream over the relay.
-    EXPECT_TRUE(runUntil([&] { return traineeWorld.Menu().selectedModuleIndex() == MenuWorld::kPcBuilder; }))
-        << "the room's training, found " << traineeWorld.Menu().selectedModuleIndex();
+    EXPECT_TRUE(runUntil([&] {
+        return traineeWorld.Menu().selectedModuleIndex() == trainerWorld.PcBuilder();
+    })) << "the room's training, found "
+        << traineeWorld.Menu().selectedModuleIndex();
     EXPECT_TRUE(trainerWorld.ThePlatform().IsSharedRoom());
     EXPECT_TRUE(traineeWorld.ThePlatform().IsSharedRoom());
 

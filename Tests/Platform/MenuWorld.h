@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Engine/UI/Selectable.h"
 #include "Framework/Platform/Menus/MainMenuManager.h"
 #include "Framework/Platform/Menus/SimListPages.h"
@@ -36,8 +38,13 @@ struct MenuWorld : TestWorld {
         const Scope scope{*this};
         At<Button>(button)->Click();
     }
-    /// Where the PC builder stands in the list: after the reactor's modules.
-    static constexpr int kPcBuilder = 1;
+    /// Where the PC builder stands in the list, which grows as trainings are added.
+    int PcBuilder() {
+        const auto& prefabs = Menu().prefabs;
+        const auto entry = std::ranges::find(prefabs, "ExampleProjectSimScript", &Template::name);
+        EXPECT_NE(entry, prefabs.end()) << "the PC builder is not in the list";
+        return static_cast<int>(entry - prefabs.begin());
+    }
 
     /// Turns the list to the page of the training `index` and presses its entry.
     void Choose(int index) {
