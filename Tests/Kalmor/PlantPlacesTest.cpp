@@ -68,7 +68,7 @@ TEST(LoadingBay, ParksTheLoadedTruckWithItsBedUnderTheLoader) {
 // The permit is held up at a fixed world rotation, so the trainee's heading where it is handed over decides
 // whether its print faces them, upright.
 TEST(BeltInTheYard, HoldsThePermitUpFacingTheTraineeWhereItIsHandedOver) {
-    TestWorld world{"plant/plant-2/scene"};
+    TestWorld world{"plant/plant-2/view"};
     const Ref<Object> permit = world.At("PermitObj");
     permit->SetRotation(Euler({0, -90, -90}));
     const Vec3 facing = world.At("GetPermitWarpPoint")->Forward();
