@@ -3,6 +3,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Registry.h"
 #include "Framework/Runtime/Mechanics/CustomBoxCollider.h"
+#include "Implementations/kalmor-simulation/Common/VCS.h"
 #include "Implementations/kalmor-simulation/M1/M1Step.h"
 
 namespace tavik {
@@ -182,10 +183,8 @@ public:
     Routine TurnOffVCS() {
         const Ref<CustomBoxCollider> button = sim->OffButtonHighlighter->Get<CustomBoxCollider>();
         button->_OnTriggerEnter.Remove(this, &JammingVCSOperation::TurnOffVCS);
-        StopPulse(sim->OffButtonHighlighter);
-        sim->OffButtonHighlighter->Get<BoxCollider>()->SetEnabled(false);
-        sim->ButtonsRenderer->SetSharedMaterial(0, sim->RedButtonOnMat);
-        sim->ButtonsRenderer->SetSharedMaterial(1, sim->GreenButtonOffMat);
+        plant::ShowBeltStopped(sim->OffButtonHighlighter, sim->ButtonsRenderer, sim->RedButtonOnMat,
+                               sim->GreenButtonOffMat);
         PlaySFXAudio(sim->sounds->sfxChime);
         co_await Wait(1000);
         CompleteInternalStep();
@@ -196,11 +195,7 @@ public:
         if (lever != ObjectRef{sim->VCSSwitchHighlighter}) return;
         CustomBoxCollider::OnLeverTouched().Remove(this, &JammingVCSOperation::TurnVCSSwitch);
         PlaySFXAudio(sim->sounds->sfxChime);
-        lever->SetLocalRotation(lever->LocalRotation() * Euler(0, 0, 90));
-        lever->Get<BoxCollider>()->SetEnabled(false);
-        const Asset<Material> box = sim->VCSRenderer->OwnMaterial(2);
-        box->EnableKeyword("_Albedo");
-        box->SetTexture("_MainTex", sim->VCSGreenTexture);
+        plant::TurnLever(lever, sim->VCSRenderer, sim->VCSGreenTexture);
         CompleteInternalStep();
     }
 

@@ -4,6 +4,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Registry.h"
 #include "Framework/Runtime/Mechanics/CustomBoxCollider.h"
+#include "Implementations/kalmor-simulation/Common/VCS.h"
 #include "Implementations/kalmor-simulation/M2/M2Step.h"
 
 namespace tavik {
@@ -55,11 +56,8 @@ class S8_PullVCSLever : public M2Step {
 public:
     Routine TurnOffVCS() {
         OffButton()->_OnTriggerEnter.Remove(this, &S8_PullVCSLever::TurnOffVCS);
-        StopPulse(sim->OffButtonHighlighter);
-        sim->OffButtonHighlighter->Get<BoxCollider>()->SetEnabled(false);
-        // The red lamp lights and the green one goes out: the belt has stopped.
-        sim->ButtonsRenderer->SetSharedMaterial(0, sim->RedButtonOnMat);
-        sim->ButtonsRenderer->SetSharedMaterial(1, sim->GreenButtonOffMat);
+        plant::ShowBeltStopped(sim->OffButtonHighlighter, sim->ButtonsRenderer, sim->RedButtonOnMat,
+                               sim->GreenButtonOffMat);
         PlaySFXAudio(sim->sounds->sfxChime);
         co_await Wait(1000);
         CompleteInternalStep();
@@ -70,12 +68,7 @@ public:
         if (lever != ObjectRef{sim->VCSSwitchHighlighter}) return;
         CustomBoxCollider::OnLeverTouched().Remove(this, &S8_PullVCSLever::TurnVCSSwitch);
         PlaySFXAudio(sim->sounds->sfxChime);
-        lever->SetLocalRotation(lever->LocalRotation() * Euler(0, 0, 90));
-        lever->Get<BoxCollider>()->SetEnabled(false);
-        // The face shows the isolated position.
-        const Asset<Material> face = sim->VCSRenderer->OwnMaterial(2);
-        face->EnableKeyword("_Albedo");
-        face->SetTexture("_MainTex", sim->VCSGreenTexture);
+        plant::TurnLever(lever, sim->VCSRenderer, sim->VCSGreenTexture);
         CompleteInternalStep();
     }
 
