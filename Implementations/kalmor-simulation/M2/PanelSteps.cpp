@@ -165,9 +165,9 @@ private:
     /// The fitted copy takes on the tool's look.
     static void LookLike(const Ref<Object>& fitted, const Ref<Object>& tool) {
         const Ref<MeshRenderer> copy = fitted->Get<MeshRenderer>();
-        const Ref<MeshRenderer> original = tool ? tool->Get<MeshRenderer>() : nullptr;
-        if (!copy || !original) return;
-        const auto& materials = original->SharedMaterials();
+        const Ref<MeshRenderer> look = tool ? tool->Get<MeshRenderer>() : nullptr;
+        if (!copy || !look) return;
+        const auto& materials = look->SharedMaterials();
         for (size_t group = 0; group < materials.size() && group < copy->SharedMaterials().size(); ++group)
             copy->SetSharedMaterial(group, materials[group]);
     }
