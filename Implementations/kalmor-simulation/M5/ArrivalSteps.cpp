@@ -8,9 +8,7 @@
 namespace tavik {
 namespace {
 
-/// The key's pose in the right hand, and the plate's.
-constexpr Vec3 kKeyInHand{-0.0295f, -0.0123f, 0.0347f};
-constexpr Vec3 kKeyTurn{0, -120, -90};
+/// The plate's pose in the right hand.
 constexpr Vec3 kPlateInHand{-0.0619f, 0.0118f, -0.0065f};
 constexpr Vec3 kPlateTurn{90, 0, -56.893f};
 
@@ -111,15 +109,10 @@ class S2_TL : public TruckQuestionStep {
 };
 
 /// The driver hands out the key, which goes into the key box; then someone fooling about at the truck.
-class S3_TL : public TruckQuestionStep {
+class S3_TL : public KeyStep<TruckQuestionStep> {
     SUB_STEPS(Intro, CollectKeys, StoreKeys, CheckDriver, Outro);
 
 public:
-    std::vector<Ref<Object>> objects;
-    std::vector<Ref<Object>> ghostObjects;
-    int count = 0;
-    int ghostCount = 0;
-
     void OnEnter() override {
         objects = {sim->iikey};
         ghostObjects = {sim->ghostKey};
@@ -127,34 +120,12 @@ public:
         StartSubSteps();
     }
 
-    /// For a scene that tells of the key taken: whatever sub-step is current ends.
-    Routine PickedKeys() {
-        Log::Info("picked keys");
-        StartChime();
-        StopPulse(sim->key);
-        co_await WaitForSeconds(1);
-        CompleteInternalStep();
-    }
-    OPERATION(PickedKeys);
-
-    void SetObjectPosition() const {
-        if (count == 0) TakeIntoHand(objects[count], sim->keyParent, kKeyInHand, kKeyTurn);
-    }
-    void ResetObjectPosition() const { PutBack(sim->iikey, sim->keyParent); }
-
 private:
     Asset<const AudioClip> RightWords() const override { return sim->sounds->S3_3_CorrectAnswer; }
     Asset<const AudioClip> WrongWords() const override { return sim->sounds->S3_3_WrongAnswer; }
     Ref<Interactable> Touchable() const override { return sim->ifkey; }
     Ref<SnapZone> Zone() const override { return sim->keySNF; }
-
-    Routine OnObjectGrabbed() override {
-        SetObjectPosition();
-        co_await Chime();
-        StopPulse(sim->key);
-        co_await WaitForSeconds(1);
-        CompleteInternalStep();
-    }
+    Ref<Object> TheKey() const override { return sim->key; }
 
     void Placed() override { PlacedKeys(); }
 
@@ -162,11 +133,7 @@ private:
         Log::Info("placed keys");
         co_await Chime();
         Teleport(sim->WarpPoint3_E);
-        co_await Animate(sim->Truck, "ReverseDoorMovement");
-        sim->door->SetRotation(Euler(0, 0, 0));
-        co_await Animate(sim->shelfDoor, "ReverseShelfMovement");
-        sim->shelfDoor->SetRotation(Euler(0, 0, 0));
-        sim->shelfLock->Show();
+        co_await CloseCabAndKeyBox();
         FinishStep();
     }
 
@@ -178,8 +145,7 @@ private:
 
     Routine CollectKeys() {
         co_await Say(sim->sounds->S3_1_Task);
-        co_await Animate(sim->Truck, "DoorMovement");
-        sim->door->SetRotation(Euler(0, -71, 0));
+        co_await OpenCab();
         co_await WaitForSeconds(1);
         Teleport(sim->WarpPoint3_A);
         co_await WaitForSeconds(1);
@@ -190,9 +156,7 @@ private:
     Routine StoreKeys() {
         Teleport(sim->WarpPoint3_E);
         co_await Say(sim->sounds->S3_2_Task);
-        sim->shelfLock->Hide();
-        co_await Animate(sim->shelfDoor, "ShelfMovement");
-        sim->shelfDoor->SetRotation(Euler(0, 90, 0));
+        co_await OpenKeyBox();
         AwaitPlacing(sim->keySnapZone);
         Teleport(sim->WarpPoint3_B);
     }
@@ -228,11 +192,6 @@ class S4_TL : public TruckQuestionStep {
     SUB_STEPS(Intro, UseTonguePlate, AnswerQuestion, Outro);
 
 public:
-    std::vector<Ref<Object>> objects;
-    std::vector<Ref<Object>> ghostObjects;
-    int count = 0;
-    int ghostCount = 0;
-
     void OnEnter() override {
         objects = {sim->iiTonguePlate};
         ghostObjects = {sim->ghostTP};

@@ -110,15 +110,10 @@ private:
 };
 
 /// The key from the key box back into the truck, the chocks taken away, and the driver goes.
-class S10_TL : public TruckStep {
+class S10_TL : public KeyStep<TruckStep> {
     SUB_STEPS(Intro, CollectKeys, ReturnKeys, RemoveWheelChocks, Outro);
 
 public:
-    std::vector<Ref<Object>> objects;
-    std::vector<Ref<Object>> ghostObjects;
-    int count = 0;
-    int ghostCount = 0;
-
     void OnEnter() override {
         objects = {sim->iikey_1};
         ghostObjects = {sim->ghostKey_1};
@@ -136,36 +131,14 @@ public:
     }
     void SetPulse(bool val) const { val ? Pulse(sim->wheelChock_1) : StopPulse(sim->wheelChock_1); }
 
-    /// For a scene that tells of the key taken: whatever sub-step is current ends.
-    Routine PickedKeys() {
-        Log::Info("picked keys");
-        StartChime();
-        StopPulse(sim->key_1);
-        co_await WaitForSeconds(1);
-        CompleteInternalStep();
-    }
-    OPERATION(PickedKeys);
-
-    void SetObjectPosition() const {
-        if (count == 0)
-            TakeIntoHand(objects[count], sim->keyParent, {-0.0295f, -0.0123f, 0.0347f}, {0, -120, -90});
-    }
-    void ResetObjectPosition() const { PutBack(sim->iikey_1, sim->keyParent); }
-
 private:
     Ref<Interactable> Touchable() const override { return sim->ifkey_1; }
     Ref<SnapZone> Zone() const override { return sim->keySNF_1; }
-
-    Routine OnObjectGrabbed() override {
-        SetObjectPosition();
-        co_await Chime();
-        StopPulse(sim->key_1);
-        co_await WaitForSeconds(1);
-        CompleteInternalStep();
-    }
+    Ref<Object> TheKey() const override { return sim->key_1; }
 
     void Placed() override { PlacedKeys(); }
 
+    /// The key is back under its own parent and out of sight before the cab door shuts.
     Routine PlacedKeys() {
         Log::Info("placed keys");
         co_await Chime();
@@ -174,11 +147,7 @@ private:
         sim->ghostKey_1->Hide();
         ResetObjectPosition();
         Teleport(sim->WarpPoint10_D);
-        co_await Animate(sim->Truck, "ReverseDoorMovement");
-        sim->door->SetRotation(Euler(0, 0, 0));
-        co_await Animate(sim->shelfDoor, "ReverseShelfMovement");
-        sim->shelfDoor->SetRotation(Euler(0, 0, 0));
-        sim->shelfLock->Show();
+        co_await CloseCabAndKeyBox();
         FinishStep();
     }
 
@@ -191,9 +160,7 @@ private:
 
     Routine CollectKeys() {
         co_await Say(sim->sounds->S10_1_Task);
-        sim->shelfLock->Hide();
-        co_await Animate(sim->shelfDoor, "ShelfMovement");
-        sim->shelfDoor->SetRotation(Euler(0, 90, 0));
+        co_await OpenKeyBox();
         Offer(sim->key_1, sim->keyCollider_1);
         Teleport(sim->WarpPoint10_A);
     }
@@ -202,8 +169,7 @@ private:
         Teleport(sim->WarpPoint10_D);
         co_await WaitForSeconds(1);
         co_await Say(sim->sounds->S10_2_Task);
-        co_await Animate(sim->Truck, "DoorMovement");
-        sim->door->SetRotation(Euler(0, -71, 0));
+        co_await OpenCab();
         Teleport(sim->WarpPoint10_B);
         co_await WaitForSeconds(1);
         AwaitPlacing(sim->keySnapZone_1);

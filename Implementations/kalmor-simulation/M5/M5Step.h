@@ -15,6 +15,11 @@ class TruckStep : public PlantStep<Sim_Truck_Loading> {
 public:
     /// Set by a right answer; kept for a scene that wants to know.
     bool hasFinishedTask = false;
+    /// What the step carries in the hand, and its previews at the zones; `count` is the one carried.
+    std::vector<Ref<Object>> objects;
+    std::vector<Ref<Object>> ghostObjects;
+    int count = 0;
+    int ghostCount = 0;
 
     /// The first touch, by either hand, puts the thing into the right hand; a second touch does nothing.
     void OnObjectTouched(Ref<Interactor> /*interactor*/) {
@@ -81,6 +86,58 @@ protected:
     static void PutBack(const Ref<Object>& carried, const Ref<Object>& formerParent) {
         carried->SetParent(formerParent);
         carried->SetLocalPose({Vec3{0}, kNoRotation});
+    }
+};
+
+/// A step that takes a truck's key out of where it is kept and puts it where it goes: the cab door and the
+/// key box open and close round it. `TheKey` is shown and pulsed, `objects` holds the part carried.
+template <class Base>
+class KeyStep : public Base {
+public:
+    /// For a scene that tells of the key taken: whatever sub-step is current ends.
+    Routine PickedKeys() {
+        Log::Info("picked keys");
+        this->StartChime();
+        this->StopPulse(TheKey());
+        co_await this->WaitForSeconds(1);
+        this->CompleteInternalStep();
+    }
+    OPERATION(PickedKeys);
+
+    void SetObjectPosition() {
+        if (this->count == 0)
+            this->TakeIntoHand(this->objects[this->count], this->sim->keyParent,
+                               {-0.0295f, -0.0123f, 0.0347f}, {0, -120, -90});
+    }
+    void ResetObjectPosition() const { this->PutBack(this->objects[0], this->sim->keyParent); }
+
+protected:
+    virtual Ref<Object> TheKey() const = 0;
+
+    Routine OnObjectGrabbed() override {
+        SetObjectPosition();
+        co_await this->Chime();
+        this->StopPulse(TheKey());
+        co_await this->WaitForSeconds(1);
+        this->CompleteInternalStep();
+    }
+
+    Routine OpenCab() {
+        co_await this->Animate(this->sim->Truck, "DoorMovement");
+        this->sim->door->SetRotation(Euler(0, -71, 0));
+    }
+    Routine OpenKeyBox() {
+        this->sim->shelfLock->Hide();
+        co_await this->Animate(this->sim->shelfDoor, "ShelfMovement");
+        this->sim->shelfDoor->SetRotation(Euler(0, 90, 0));
+    }
+    /// The cab door shuts, then the key box, which is locked again.
+    Routine CloseCabAndKeyBox() {
+        co_await this->Animate(this->sim->Truck, "ReverseDoorMovement");
+        this->sim->door->SetRotation(Euler(0, 0, 0));
+        co_await this->Animate(this->sim->shelfDoor, "ReverseShelfMovement");
+        this->sim->shelfDoor->SetRotation(Euler(0, 0, 0));
+        this->sim->shelfLock->Show();
     }
 };
 
