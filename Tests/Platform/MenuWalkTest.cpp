@@ -87,7 +87,9 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(asha.Read("SimsPage"), "Page 1 of 2");
 
     asha.Do({Push("SimsNext")});
-    EXPECT_THAT(shownRows(), ElementsAre(3));
+    std::vector<size_t> secondPage;
+    for (size_t row = 3; row < list.Children().size(); ++row) secondPage.push_back(row);
+    EXPECT_EQ(shownRows(), secondPage);
     EXPECT_FALSE(world.At("SimsNext")->IsActive());
     EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
     asha.Do({Push("SimsPrevious")});
@@ -97,8 +99,10 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
     // The last training, on the second page, pushed with a finger.
-    asha.Do({Click("SimsNext"), Push("SimsList/3/1")});
-    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PackingPlant"; }, 20s));
+    const size_t last = world.Menu().simNames.size() - 1;
+    asha.Do({Click("SimsNext"), Push(Format("SimsList/{}/{}", last / 2, last % 2))});
+    const std::string scene = world.Menu().sceneNames.back();
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == scene; }, 20s));
 }
 
 TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
