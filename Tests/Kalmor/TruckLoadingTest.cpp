@@ -76,5 +76,37 @@ TEST(TruckLoadingKit, CannotBeTakenUntilTheTrainerHasNamedIt) {
     EXPECT_TRUE(world.RunUntil(kitLive, 10s));
 }
 
+TEST(TruckLoadingKeys, ATouchByEitherHandPutsTheKeyInTheRightHandAndTheStepPutsItBack) {
+    TruckLoading world{3};
+    const Ref<Sim_Truck_Loading>& sim = world.sim;
+    const Ref<Object> home = sim->iikey->Parent();
+    ASSERT_TRUE(world.RunUntil([&] { return sim->keyCollider->IsEnabled(); }, 30s));
+    ASSERT_EQ(world.SubStep(), 1);
+
+    // The left hand touches it, twice.
+    const Ref<Interactor> left = sim->leftHand->GetInChildren<Interactor>(Search::All);
+    sim->ifkey->FirstTouched(left);
+    sim->ifkey->FirstTouched(left);
+    EXPECT_EQ(sim->iikey->Parent(), sim->rightHand);
+    EXPECT_THAT(sim->iikey->LocalPosition(), IsNear(Vec3{-0.0295f, -0.0123f, 0.0347f}, 1e-4f));
+    EXPECT_LT(Angle(sim->iikey->LocalRotation(), Euler(0, -120, -90)), 0.1f);
+    ASSERT_TRUE(world.RunUntil([&] { return world.SubStep() == 2; }, 5s));
+
+    // Into the key box, once it has opened.
+    ASSERT_TRUE(world.RunUntil([&] { return sim->keySnapZone->IsActive(); }, 30s));
+    ASSERT_TRUE(sim->keySNF->Snap(sim->ifkey));
+    ASSERT_TRUE(world.RunUntil([&] { return world.SubStep() == 3; }, 30s));
+    EXPECT_TRUE(sim->shelfLock->IsActive());
+
+    // The man at the truck: stopping him is the left-hand answer.
+    ASSERT_TRUE(world.RunUntil([&] { return sim->questionHandler->GetObject().IsActive(); }, 30s));
+    sim->questionHandler->GetAnswer(true);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Step() == 4; }, 30s));
+    EXPECT_EQ(sim->iikey->Parent(), home);
+    EXPECT_EQ(sim->keyParent, home);
+    EXPECT_THAT(sim->iikey->LocalPosition(), IsNear(Vec3{0}, 1e-5f));
+    EXPECT_FALSE(sim->key->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace tavik
