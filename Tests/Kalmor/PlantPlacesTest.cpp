@@ -14,7 +14,7 @@ float DegreesBetween(Quat a, Quat b) {
 // The steps set each of these poses by hand when its clip has ended: a clip that ended elsewhere would
 // make the object jump.
 TEST(LoadingBay, EndsEachClipWhereTheStepsThenPutItsObject) {
-    TestWorld world{"plant/plant-5/scene"};
+    TestWorld world{"plant/plant-5/view"};
     struct Case {
         const char* object;
         const char* clip;
@@ -49,7 +49,7 @@ TEST(LoadingBay, EndsEachClipWhereTheStepsThenPutItsObject) {
 // The chocks, the tongue plate's place and the loader's bags all sit against the loaded truck where the
 // step leaves it; its bed must reach them.
 TEST(LoadingBay, ParksTheLoadedTruckWithItsBedUnderTheLoader) {
-    TestWorld world{"plant/plant-5/scene"};
+    TestWorld world{"plant/plant-5/view"};
     const Vec3 rear = world.At("Truck")->Position();
     for (const char* bag : {"cembag_1", "cembag_2", "cembag_3", "cembag_4"}) {
         const Vec3 at = world.At(bag)->Position();

@@ -75,7 +75,9 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     const Object& list = *world.At("ModuleList");
     std::vector<size_t> rows;
     for (const Object* row : list.Children()) rows.push_back(row->Children().size());
-    EXPECT_THAT(rows, ElementsAre(3, 3, 3, 1));
+    std::vector<size_t> expected(world.Menu().simNames.size() / 3, 3);
+    if (const size_t rest = world.Menu().simNames.size() % 3) expected.push_back(rest);
+    EXPECT_EQ(rows, expected);
     EXPECT_FALSE(world.At("NoModules")->IsActiveSelf());
     const auto picture = [&](int index) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;

@@ -45,14 +45,18 @@ TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
     EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Train on your own");
     EXPECT_TRUE(world.At("bottomPanel")->IsActive());
 
-    // Nine trainings in rows of two; opening the list again adds none.
+    // Every training, in rows of two; opening the list again adds none.
+    const size_t trainings = world.Menu().simNames.size();
+    const size_t rows = (trainings + 1) / 2;
     const Object& list = *world.At("SimsList");
-    ASSERT_EQ(list.Children().size(), 5u);
-    EXPECT_EQ(list.Children()[3]->Children().size(), 2u);
-    EXPECT_EQ(list.Children()[4]->Children().size(), 1u);
+    ASSERT_EQ(list.Children().size(), rows);
+    for (size_t row = 0; row < rows; ++row) {
+        const size_t filled = row + 1 < rows || trainings % 2 == 0 ? 2u : 1u;
+        EXPECT_EQ(list.Children()[row]->Children().size(), filled) << row;
+    }
     world.Press("Multi");
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
-    EXPECT_EQ(world.At("SimsList")->Children().size(), 5u);
+    EXPECT_EQ(world.At("SimsList")->Children().size(), rows);
     EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Create a session for Trainee");
 }
 

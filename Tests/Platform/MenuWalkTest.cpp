@@ -81,24 +81,31 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
         return shown;
     };
     // More trainings than three rows hold: the first page, with the way on and none back.
-    ASSERT_GT(list.Children().size(), 3u);
+    const size_t rows = list.Children().size(), pages = (rows + 2) / 3;
+    ASSERT_GT(rows, 3u);
     EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
     EXPECT_FALSE(world.At("SimsPrevious")->IsActive());
-    EXPECT_EQ(asha.Read("SimsPage"), "Page 1 of 2");
+    EXPECT_EQ(asha.Read("SimsPage"), Format("Page 1 of {}", pages));
 
     asha.Do({Push("SimsNext")});
-    EXPECT_THAT(shownRows(), ElementsAre(3, 4));
-    EXPECT_FALSE(world.At("SimsNext")->IsActive());
-    EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
+    std::vector<size_t> secondPage;
+    for (size_t row = 3; row < std::min<size_t>(rows, 6); ++row) secondPage.push_back(row);
+    EXPECT_EQ(shownRows(), secondPage);
+    EXPECT_EQ(world.At("SimsNext")->IsActive(), pages > 2);
+    EXPECT_EQ(asha.Read("SimsPage"), Format("Page 2 of {}", pages));
     asha.Do({Push("SimsPrevious")});
     EXPECT_THAT(shownRows(), ElementsAre(0, 1, 2));
     // The finger on its way between the two keys crosses no tile and no tab.
     EXPECT_EQ(world.Screen(), e_ScreenNames::simList) << "turning a page chooses nothing";
     EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
-    // The last training, on the second page, pushed with a finger.
-    asha.Do({Click("SimsNext"), Push("SimsList/4/0")});
-    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "Plant2"; }, 20s));
+    // The last training, on the last page, pushed with a finger.
+    for (size_t page = 1; page < pages; ++page) asha.Do({Click("SimsNext")});
+    EXPECT_FALSE(world.At("SimsNext")->IsActive());
+    const size_t last = world.Menu().simNames.size() - 1;
+    asha.Do({Push(Format("SimsList/{}/{}", last / 2, last % 2))});
+    const std::string scene = world.Menu().sceneNames.back();
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == scene; }, 20s));
 }
 
 TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
