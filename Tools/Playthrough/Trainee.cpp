@@ -211,7 +211,11 @@ void Trainee::SeeOrFail(const std::string& id) {
     GetCloser(sight_.Find(id)->bounds.Center(), [&] { return !sight_.Blocker(id); });
     LookAt(sight_.Find(id)->bounds.Center());
     Frame();
-    if (const auto blocker = sight_.Blocker(id)) Fail(Format("{} is hidden behind {}", id, *blocker));
+    if (const auto blocker = sight_.Blocker(id)) {
+        const Vec3 at = sight_.Find(id)->bounds.Center();
+        Fail(Format("{} is hidden behind {}, at ({}, {}, {})", id, *blocker, Rounded(at.x), Rounded(at.y),
+                    Rounded(at.z)));
+    }
 }
 
 Vec3 Trainee::Shoulder(Hand hand) const {
