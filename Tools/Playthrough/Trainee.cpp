@@ -74,6 +74,15 @@ void Trainee::Fail(const std::string& why) const {
 }
 
 void Trainee::Play() {
+    try {
+        PlayUntilTheEnd();
+    } catch (const MissingReference& gone) {
+        // What it was looking at or wearing has gone, as when the training was left for another: say where.
+        Fail(gone.what());
+    }
+}
+
+void Trainee::PlayUntilTheEnd() {
     controls_.Rest();
     std::string entered;
     Seconds enteredAt{0}, doneAt{0};
@@ -750,7 +759,8 @@ void Trainee::Wipe(const Action& action) {
         const Vec3 along = across * (stroke % 2 == 0 ? width : -width);
         MoveHand(*hand, contact + along + into + grip);
     }
-    if (!action.duration) Fail(Format("{} was wiped for {:.0f} s and did not come clean", id, limit.count()));
+    if (!action.duration)
+        Fail(Format("{} was wiped for {} s and did not come clean", id, std::round(limit.count())));
 }
 
 void Trainee::Strike(const Action& action) {
