@@ -67,15 +67,20 @@ TEST(OutOfReachReturn, LeavesWhatIsHeldWhatTheStepsMoveAndWhatStartedOutside) {
     world.Run(3s);
     EXPECT_TRUE(world.At<Interactable>("Cloth")->IsGrabbed());
     EXPECT_THAT(world.At("Cloth")->Position(), IsAt(0.3f, 2.9f, -2.3f, 0.02f));
+    // Let go of inside, then taken on by the steps out into the manway, where it belongs.
+    world.Move(Hand::Right, {0.3f, 2.9f, -1.5f});
     world.Grip(Hand::Right, 0);
     world.Move(Hand::Right, {0, 1.5f, -1});
+    world.Run(0.5s);
+    world.At("Cloth")->SetPosition({0, 3.2f, -2.4f});
 
-    // Set by the steps out in the manway, without a hand: where it belongs.
+    // Set there by the steps without a hand.
     world.At("Gauge")->Get<Rigidbody>()->SetKinematic(true);
     world.At("Gauge")->SetPosition({0, 3.2f, -2.3f});
     // Left lying in the lobby, where it started.
     world.LeaveAt("Tag", {1, 0.5f, -6});
     world.Run(4s);
+    EXPECT_THAT(world.At("Cloth")->Position(), IsAt(0, 3.2f, -2.4f, 0.01f));
     EXPECT_THAT(world.At("Gauge")->Position(), IsAt(0, 3.2f, -2.3f, 0.01f));
     EXPECT_THAT(world.At("Tag")->Position(), IsAt(1, 0.5f, -6, 0.02f));
 }

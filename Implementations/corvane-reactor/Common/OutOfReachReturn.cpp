@@ -39,6 +39,7 @@ void OutOfReachReturn::OnFrame() {
         const bool held = watched.piece->interactableObj->IsGrabbed();
         if (watched.held && !held) watched.letGo = true;
         watched.held = held;
+        watched.heldSinceLook = watched.heldSinceLook || held;
     }
     sinceLook_ += GetWorld().FrameDuration();
     if (sinceLook_ < kLookEvery) return;
@@ -48,6 +49,15 @@ void OutOfReachReturn::OnFrame() {
         const auto before = std::ranges::find_if(
             watched_, [&](const Watched& seen) { return seen.piece && seen.piece.Get() == piece.Get(); });
         Watched watched = before == watched_.end() ? Watched{.piece = piece} : *before;
+        const Vec3 at = piece->GetObject().Position();
+        const Ref<Interactable> interactable = piece->interactableObj;
+        // A snap zone took it, or the steps moved it on while no hand had it: its place is theirs now.
+        if (interactable && interactable->SnappedIn()) watched.letGo = false;
+        if (interactable && !watched.heldSinceLook && interactable->Body() &&
+            interactable->Body()->isKinematic && glm::distance(at, watched.seenAt) > 0.001f)
+            watched.letGo = false;
+        watched.seenAt = at;
+        watched.heldSinceLook = false;
         if (!Lost(watched)) {
             watched.lost = Seconds{0};
         } else if ((watched.lost += step) >= Seconds{patience}) {

@@ -26,9 +26,12 @@ private:
         Ref<BaseInteractable> piece;
         Seconds lost{0};
         bool held = false;
-        /// A hand has let go of it since it was last sent back: where it hangs still, it is where the hand
-        /// left it, not where the steps put it.
+        /// In a hand at some time since the last look.
+        bool heldSinceLook = false;
+        /// A hand has let go of it, and since then nothing has snapped or moved it: where it hangs still,
+        /// it is where the hand left it, not where the steps put it.
         bool letGo = false;
+        Vec3 seenAt{0};
     };
     /// Whether the piece, as it is now, lies out of reach.
     bool Lost(const Watched& watched) const;
