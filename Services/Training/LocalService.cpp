@@ -14,7 +14,12 @@ LocalService::LocalService(const std::string& databaseFile, const std::string& c
 std::optional<std::string> LocalService::FirstStart(const std::string& deviceId,
                                                     const std::string& userName) {
     if (store_.DeviceUser(deviceId)) return {};
-    if (!store_.FindUser(userName)) store_.AddUser(userName, "trainer", NewToken(), {});
+    return Enrol(deviceId, userName, "trainer");
+}
+
+std::string LocalService::Enrol(const std::string& deviceId, const std::string& userName,
+                                const std::string& role) {
+    if (!store_.FindUser(userName)) store_.AddUser(userName, role, NewToken(), {});
     const Account account = *store_.FindUser(userName);
     store_.RegisterDevice(deviceId, account.id, WallClock::now());
     return store_.NewToken(account.id, WallClock::now());

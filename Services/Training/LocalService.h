@@ -23,6 +23,9 @@ public:
     /// ordinary sign-in passes without typing. Afterwards returns none. The account gets a random
     /// password that nobody sees; `tavik-service add-user` can give it one.
     std::optional<std::string> FirstStart(const std::string& deviceId, const std::string& userName);
+    /// Registers the device to the account `userName`, made with `role` if there is none, and returns a
+    /// token of it: a classroom's headset set up for the one who trains on it.
+    std::string Enrol(const std::string& deviceId, const std::string& userName, const std::string& role);
 
 private:
     Store store_;

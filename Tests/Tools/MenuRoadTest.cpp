@@ -64,5 +64,55 @@ TEST(MenuRoad, NamesEachAnswerThatTheServiceDoesNotHoldUntilItHoldsThemAll) {
     EXPECT_EQ(road.MissingAnswers(frame, 10s), "") << "an answer on its way is waited for";
 }
 
+TEST(MenuRoad, InAClassroomEachMembersAnswersAreLookedForUnderItsOwnName) {
+    TestWorld trainer, trainee;
+    const auto service = std::make_shared<LoopbackService>(ContentFolders("").front());
+    MenuRoad trainerRoad{trainer, "furniture-sample", service, "Trainer", e_UserRole::trainer};
+    MenuRoad traineeRoad{trainee, "furniture-sample", service, "Trainee1", e_UserRole::trainee};
+    std::vector<std::string> questions;
+    std::string token;
+    for (TestWorld* world : {&trainer, &trainee}) {
+        const World::Scope scope{*world};
+        const auto loading = OpenModule(*world, "furniture-sample");
+        ASSERT_TRUE(world->RunUntil([&] { return loading->done; }));
+    }
+    {
+        const World::Scope scope{trainer};
+        token = Preferences::Current().Get("token").value_or("");
+        for (const auto& question :
+             trainer.At<Questions::EvaluationHandler>("Evaluation/Quiz")->_questionsObject->questions)
+            questions.push_back(question.GetQuestion());
+    }
+    ASSERT_FALSE(token.empty()) << "the trainer's device has a token";
+    const auto frame = [&] {
+        for (TestWorld* world : {&trainer, &trainee}) {
+            const World::Scope scope{*world};
+            world->Frame(TestWorld::kFrame);
+        }
+    };
+
+    // Only the trainer answers: the trainee's answers are still missing, every one of them.
+    {
+        const World::Scope scope{trainer};
+        const Ref<EvaluationWorkflow> poster =
+            AddSignedInPlatform(trainer, Platform::Settings().baseUrl, token);
+        trainer.Run(TestWorld::kFrame);
+        Recording submitted{poster->onEvaluationSubmitted};
+        poster->Initialize(trainer.SceneBuildIndex());
+        for (size_t i = 0; i < questions.size(); ++i)
+            poster->SubmitResponse(static_cast<int>(i), questions[i], {"True", "False"}, 1, 1);
+        ASSERT_TRUE(RunUntilAnswered(trainer, [&] { return submitted.size() == questions.size(); }));
+    }
+    {
+        const World::Scope scope{trainer};
+        EXPECT_EQ(trainerRoad.MissingAnswers(frame, 0s), "");
+    }
+    const World::Scope scope{trainee};
+    const std::string missing = traineeRoad.MissingAnswers(frame, 0s);
+    EXPECT_THAT(missing, HasSubstr("no answer of Trainee1"));
+    for (size_t i = 0; i < questions.size(); ++i)
+        EXPECT_THAT(missing, HasSubstr(Format("{} \"{}\"", i, questions[i])));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -421,6 +421,39 @@ TEST(PlaythroughInRoom, TheTrainerAndATraineeTakeTurnsByStepAndEveryMemberFinish
     }
 }
 
+TEST(PlaythroughInRoom, ATrainingOfTheProductIsReachedThroughTheMenuByTheRoomsCode) {
+    TestSurroundings surroundings;
+    // The PC builder numbered as a training of the product, which the menu lists already.
+    std::ifstream file{ContentFolders("").front() + "/catalogue.yaml"};
+    std::string catalogue{std::istreambuf_iterator<char>{file}, {}};
+    const std::string numbered = "file: examples/pc-builder/workshop, buildIndex: 26";
+    ASSERT_NE(catalogue.find(numbered), std::string::npos);
+    catalogue.replace(catalogue.find(numbered), numbered.size(),
+                      "file: examples/pc-builder/workshop, buildIndex: 19");
+    surroundings.folder.Write("catalogue.yaml", catalogue);
+
+    const Report report = PlayRoom("pc-builder", surroundings.Settings(), {.hasty = true},
+                                   {.members = 3, .lag = 100ms, .loss = 0.05});
+    ASSERT_EQ(report.failure, "");
+    for (const Report::Member& member : report.members) {
+        ASSERT_THAT(member, SizeIs(3));
+        EXPECT_EQ(member[2].subSteps, 3);
+    }
+    // The code that the trainer read off the screen is the one that each trainee typed.
+    const auto said = [&](const std::string& words) {
+        return std::ranges::find_if(
+            surroundings.log, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    const auto read = said("Trainer reads out the room's code ");
+    ASSERT_NE(read, surroundings.log.end());
+    const std::string code = read->substr(read->rfind(' ') + 1);
+    EXPECT_EQ(code.size(), 6u);
+    for (const char* trainee : {"Trainee1", "Trainee2"}) {
+        EXPECT_NE(said(Format("{} types the room's code {}", trainee, code)), surroundings.log.end())
+            << trainee;
+    }
+}
+
 TEST(PlaythroughInRoom, OneMemberThatCannotGoOnFailsTheRoomAndStopsTheOthers) {
     TestSurroundings surroundings;
     // The RAM is not shown while the CPU goes in.

@@ -15,6 +15,14 @@ constexpr std::array kControls{"RightHand/Trigger",         "LeftHand/Trigger",
 }  // namespace
 
 void Trainee::Chaos(Seconds duration) {
+    try {
+        PlayAbout(duration);
+    } catch (const MissingReference& gone) {
+        Fail(Format("while it played about: {}", gone.what()));
+    }
+}
+
+void Trainee::PlayAbout(Seconds duration) {
     while (!sight_.Now().started) {
         if (sight_.Time() > 3min) throw Stuck{"the module did not start"};
         Frame();
@@ -29,6 +37,7 @@ void Trainee::Chaos(Seconds duration) {
     const Seconds until = sight_.Time() + duration;
     atPlay_ = true;
     while (sight_.Time() < until && !sight_.Now().finished) {
+        progress_ = sight_.Now();
         const std::vector<std::string> pieces = sight_.Interactables();
         const int act = what(random_);
         const Hand hand = left(random_) ? Hand::Left : Hand::Right;

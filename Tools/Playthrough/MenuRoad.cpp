@@ -56,28 +56,44 @@ bool StartsFromTheMenu(Content& content, const std::string& module) {
            scene->second.buildIndex < kFirstExampleScene;
 }
 
-MenuRoad::MenuRoad(World& world, const std::string& module, const std::string& contentFolder)
-    : world_{world}, module_{module} {
+LoopbackService::LoopbackService(const std::string& contentFolder) {
     std::string pattern = (fs::temp_directory_path() / "playthrough-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error{"cannot make a folder for the service's database"};
     folder_ = pattern;
-    const World::Scope scope{world};
-    Preferences::UseFolder(world, folder_ / "device");
-    PreferenceStore& preferences = Preferences::Current();
-    service_.emplace((folder_ / "training.db").string(), contentFolder);
-    userName_ = "trainer";
-    // The first start, as the application makes it: the device is registered to the trainer, whose token
-    // the menu's sign-in then finds.
-    if (auto token = service_->FirstStart(preferences.DeviceId(), userName_)) {
-        preferences.Set("token", std::move(*token));
-    }
-    Platform::Settings() = {.baseUrl = service_->BaseUrl()};
+    service_.emplace(DatabaseFile(), contentFolder);
 }
 
-MenuRoad::~MenuRoad() {
+LoopbackService::~LoopbackService() {
     service_.reset();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+MenuRoad::MenuRoad(World& world, const std::string& module, const std::string& contentFolder)
+    : world_{world}, module_{module}, service_{std::make_shared<LoopbackService>(contentFolder)} {
+    userName_ = "trainer";
+    const World::Scope scope{world};
+    Preferences::UseFolder(world, service_->Folder() / "device");
+    PreferenceStore& preferences = Preferences::Current();
+    // The first start, as the application makes it: the device is registered to the trainer, whose token
+    // the menu's sign-in then finds.
+    if (auto token = service_->Service().FirstStart(preferences.DeviceId(), userName_)) {
+        preferences.Set("token", std::move(*token));
+    }
+    Platform::Settings() = {.baseUrl = service_->Service().BaseUrl()};
+}
+
+MenuRoad::MenuRoad(World& world, const std::string& module, std::shared_ptr<LoopbackService> service,
+                   const std::string& userName, e_UserRole role)
+    : world_{world}, module_{module}, service_{std::move(service)}, userName_{userName} {
+    const World::Scope scope{world};
+    Preferences::UseFolder(world, service_->Folder() / ("device-" + userName));
+    PreferenceStore& preferences = Preferences::Current();
+    // Each of the classroom's headsets is registered to the one who trains on it, as the service's
+    // administrator sets them up; the menu's ordinary sign-in then finds the token.
+    preferences.Set("token", service_->Service().Enrol(preferences.DeviceId(), userName,
+                                                       role == e_UserRole::trainer ? "trainer" : "trainee"));
+    Platform::Settings() = {.baseUrl = service_->Service().BaseUrl()};
 }
 
 void MenuRoad::SignIn(const std::function<void()>& frame) {
@@ -89,7 +105,7 @@ void MenuRoad::SignIn(const std::function<void()>& frame) {
         1000;
 }
 
-void MenuRoad::Start(Trainee& trainee, const std::function<void()>& frame) {
+void MenuRoad::PushTile(Trainee& trainee, Action::Kind how) {
     const Catalogue::Module& entry = ModuleOf(world_.GetContent(), module_);
     MainMenuManager& menu = *Menu();
     // The name on the module's tile, which the trainee looks for on each page.
@@ -120,7 +136,7 @@ void MenuRoad::Start(Trainee& trainee, const std::function<void()>& frame) {
     // would.
     const auto turn = [&](const char* button) {
         Log::Info("The trainee turns the list's page with {}", button);
-        trainee.Do({.kind = Action::Kind::Press, .target = button});
+        trainee.Do({.kind = how, .target = button});
     };
     std::optional<std::string> tile = shownTile();
     while (!tile && pages->Page() > 0) turn("SimsPrevious");
@@ -130,11 +146,67 @@ void MenuRoad::Start(Trainee& trainee, const std::function<void()>& frame) {
         if (turned >= pages->PageCount()) throw Stuck{Format("no page of the menu shows '{}'", name)};
         turn("SimsNext");
     }
-    Log::Info("The trainee pushes the tile {} of '{}'", *tile, name);
-    trainee.Do({.kind = Action::Kind::Press, .target = *tile});
+    Log::Info("{} {} the tile {} of '{}'", userName_, how == Action::Kind::Press ? "pushes" : "clicks", *tile,
+              name);
+    trainee.Do({.kind = how, .target = *tile});
+}
+
+void MenuRoad::AwaitModule(const std::function<void()>& frame, const std::string& after) {
+    const std::string& scene = ModuleOf(world_.GetContent(), module_).scene;
+    // The menu says so when it cannot go on, and the trainee reads it.
+    const auto error = [&]() -> std::optional<std::string> {
+        const Ref<Object> panel = world_.FindId("errorPanel");
+        const Ref<Object> message = world_.FindId("ErrorMessage");
+        if (!panel || !panel->IsActive() || !message || !message->Get<Text>()) return std::nullopt;
+        return message->Get<Text>()->text;
+    };
     RunUntil(
-        frame, [&] { return world_.SceneName() == entry.scene; },
-        Format("pressing '{}' did not open {}", name, entry.scene));
+        frame, [&] { return world_.SceneName() == scene || error(); },
+        Format("{} did not open {}", after, scene));
+    if (const auto shown = error(); shown && world_.SceneName() != scene)
+        throw Stuck{Format("{} did not open {}: the menu says \"{}\"", after, scene, *shown)};
+}
+
+void MenuRoad::Start(Trainee& trainee, const std::function<void()>& frame) {
+    PushTile(trainee, Action::Kind::Press);
+    AwaitModule(frame, Format("pushing the tile of {}", module_));
+}
+
+void MenuRoad::ToRooms(Trainee& trainee, const std::function<void()>& frame) {
+    Log::Info("{} clicks the Multiplayer tab", userName_);
+    trainee.Do({.kind = Action::Kind::Select, .target = "Multi"});
+    const bool trainer = Platform::Instance() && Platform::Instance()->userRole.Get() == e_UserRole::trainer;
+    const e_ScreenNames screen = trainer ? e_ScreenNames::simList : e_ScreenNames::joinSession;
+    RunUntil(
+        frame, [&] { return Menu() && Menu()->currentScreen == screen; },
+        Format("the Multiplayer tab did not show {} what a {} does there", userName_,
+               trainer ? "trainer" : "trainee"));
+}
+
+std::string MenuRoad::ChooseForRoom(Trainee& trainee, const std::function<void()>& frame) {
+    // The Multiplayer tab was clicked with the ray, and the rest of the way goes by ray too: a fingertip
+    // from where the ray was held would cross the lower tiles on its way up.
+    PushTile(trainee, Action::Kind::Select);
+    RunUntil(
+        frame, [&] { return Menu() && Menu()->currentScreen == e_ScreenNames::startSession; },
+        Format("pushing the tile of {} on the Multiplayer tab did not offer a room", module_));
+    const Ref<Object> shown = world_.FindId("StartCode");
+    const Ref<Text> code = shown ? shown->Get<Text>() : Ref<Text>{};
+    if (!code || !shown->IsActive() || code->text.empty()) throw Stuck{"the menu shows no code for the room"};
+    Log::Info("{} reads out the room's code {}", userName_, code->text);
+    return code->text;
+}
+
+void MenuRoad::OpenRoom(Trainee& trainee, const std::function<void()>& frame) {
+    trainee.Do({.kind = Action::Kind::Select, .target = "StartStart"});
+    AwaitModule(frame, "starting the room");
+}
+
+void MenuRoad::JoinRoom(Trainee& trainee, const std::string& code, const std::function<void()>& frame) {
+    Log::Info("{} types the room's code {}", userName_, code);
+    trainee.Do({.kind = Action::Kind::Type, .target = "JoinCode", .text = code});
+    trainee.Do({.kind = Action::Kind::Select, .target = "JoinJoin"});
+    AwaitModule(frame, Format("joining the room {}", code));
 }
 
 void MenuRoad::BackToMenu(Trainee& trainee, const std::function<void()>& frame) {
@@ -162,7 +234,7 @@ std::string MenuRoad::MissingAnswers(const std::function<void()>& frame, std::ch
     }
     if (questions.empty()) return "";
     const int scene = world_.SceneBuildIndex();
-    Store store{(folder_ / "training.db").string()};
+    Store store{service_->DatabaseFile()};
     const std::optional<Account> user = store.FindUser(userName_);
     if (!user) return Format("the service has no account '{}'", userName_);
     const auto missing = [&] {

@@ -8,8 +8,11 @@
 #include "Engine/Interaction/Interactable.h"
 #include "Engine/Interaction/TrackedRig.h"
 #include "Engine/Rooms/RoomClient.h"
+#include "Engine/Web/HttpClient.h"
+#include "Framework/Platform/Rooms/NetworkManager.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Services/Relay/SimulatedRelay.h"
+#include "Tools/Playthrough/MenuRoad.h"
 #include "Tools/Playthrough/RoomPlatform.h"
 #include "Tools/Playthrough/Trainee.h"
 
@@ -18,7 +21,10 @@ namespace {
 
 constexpr Seconds kFrame{1.0 / 72};
 constexpr Seconds kPatience = 30min;
+/// The room's code where the room is made without the menu.
 constexpr auto kCode = "TRAIN1";
+/// How long a trainee on the Multiplayer tab waits for the trainer's room.
+constexpr Seconds kRoomPatience = 5min;
 /// Each trainee joins within this long of the one before, and loads up to so many times slower.
 constexpr double kLatestJoinSeconds = 3;
 constexpr int kSlowestLoad = 4;
@@ -66,6 +72,9 @@ struct Member {
 
     std::string name;
     std::unique_ptr<World> world;
+    /// Through the menu: signed in, into the room and the module by its screens.
+    std::unique_ptr<MenuRoad> road;
+    /// Else the room is made for it, and this tells the module who it is.
     std::unique_ptr<RoomPlatform> platform;
     std::unique_ptr<Sight> sight;
     std::unique_ptr<Controls> controls;
@@ -75,6 +84,10 @@ struct Member {
     int loadEvery = 1;
     Stage stage = Stage::Waiting;
     Seconds stageSince{0};
+    /// On the room's clock, since when it has been in the room.
+    std::optional<Seconds> inRoomSince;
+    /// It has been in the module, through the menu.
+    bool reachedModule = false;
     /// As of the last frame, for the others' trainees to read.
     Sight::Progress progress;
 
@@ -85,6 +98,10 @@ struct Member {
 
     RoomClient& Room() const { return world->Get<RoomClient>(); }
     bool IsLoading() const { return Room().SceneProgress() < 1; }
+    bool WentBackToMenu() const {
+        if (platform) return platform->LeftToMenu();
+        return reachedModule && world->SceneName() == "Menu";
+    }
 };
 
 /// Moves a member on towards playing: into the room, and through the loading of the module.
@@ -151,6 +168,7 @@ std::string Disagreement(const std::vector<std::unique_ptr<Member>>& members) {
 
 Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOptions& options,
                 const RoomOptions& room) {
+    const std::string contentFolder = settings.contentFolders.empty() ? "" : settings.contentFolders.front();
     if (room.members < 1) throw std::invalid_argument{"a room has at least one member"};
     if (!options.shots.empty() || options.leaveAt)
         throw std::invalid_argument{"a room is played without --shots and --leave-at"};
@@ -159,6 +177,9 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     std::mt19937 random{seed};
     SimulatedRelay relay{{.lag = room.lag, .loss = room.loss, .seed = seed}};
 
+    // A training of the product is reached as a classroom reaches it, through the menu: the trainer opens
+    // a room for it, and the trainees join with the code that the trainer reads out.
+    std::shared_ptr<LoopbackService> service;
     std::vector<std::unique_ptr<Member>> members;
     for (int i = 0; i < room.members; ++i) {
         auto& member = *members.emplace_back(std::make_unique<Member>());
@@ -169,10 +190,17 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
             if (log) log(level, name + ": " + line);
         };
         member.world = std::make_unique<World>(std::move(own));
+        if (i == 0 && StartsFromTheMenu(member.world->GetContent(), module))
+            service = std::make_shared<LoopbackService>(contentFolder);
         const World::Scope scope{*member.world};
-        member.platform =
-            std::make_unique<RoomPlatform>(member.name, i == 0 ? e_UserRole::trainer : e_UserRole::trainee);
-        PlatformLink::Install(member.platform.get(), *member.platform);
+        const e_UserRole role = i == 0 ? e_UserRole::trainer : e_UserRole::trainee;
+        if (service) {
+            member.road = std::make_unique<MenuRoad>(*member.world, module, service, member.name, role);
+            NetworkManager::Settings().connect = relay.Connector();
+        } else {
+            member.platform = std::make_unique<RoomPlatform>(member.name, role);
+            PlatformLink::Install(member.platform.get(), *member.platform);
+        }
         member.sight = std::make_unique<Sight>(*member.world);
         member.controls = std::make_unique<Controls>(member.world->Get<XrInput>());
         if (i > 0) {
@@ -207,6 +235,32 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
 
     Baton baton;
     bool stop = false;
+    // The room's clock, and the code that the trainer reads out: each written by one thread while it holds
+    // the baton, and read by the others while they do.
+    Seconds clock{0};
+    std::string roomCode;
+    // Into the room by the menu's screens, as a person goes: the trainer chooses the training on the
+    // Multiplayer tab and starts the room; the trainees type its code.
+    const auto throughTheMenu = [&](int i, Trainee& chooser, const std::function<void()>& frame) {
+        Member& member = *members[static_cast<size_t>(i)];
+        member.controls->Rest();
+        member.road->SignIn(frame);
+        member.road->ToRooms(chooser, frame);
+        if (i == 0) {
+            roomCode = member.road->ChooseForRoom(chooser, frame);
+            member.road->OpenRoom(chooser, frame);
+            return;
+        }
+        // They begin one after another, counted from the trainer's room, and type at their own pace.
+        Seconds after{0};
+        for (int k = 1; k <= i; ++k) after += members[static_cast<size_t>(k)]->joinAfter;
+        const Member& trainer = *members.front();
+        while (roomCode.empty() || !trainer.inRoomSince || clock - *trainer.inRoomSince < after) {
+            if (clock > kRoomPatience) throw Stuck{"the trainer's room was not there to join"};
+            frame();
+        }
+        member.road->JoinRoom(chooser, roomCode, frame);
+    };
     for (int i = 0; i < room.members; ++i) {
         Member* const self = members[static_cast<size_t>(i)].get();
         self->thread = std::thread{[&, self, i] {
@@ -225,6 +279,11 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                     if (stop) throw Stopped{};
                 };
                 try {
+                    if (member.road) {
+                        const Walkthrough none;
+                        Trainee chooser{*member.sight, *member.controls, none, traits, frame};
+                        throughTheMenu(i, chooser, frame);
+                    }
                     Trainee trainee{*member.sight, *member.controls, walkthrough, traits, frame};
                     trainee.Play();
                     member.done = trainee.Done();
@@ -249,20 +308,31 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
             if (all) return;
             for (size_t i = 0; i < members.size(); ++i) {
                 Member& member = *members[i];
-                Arrive(member, i == 0 ? nullptr : members[i - 1].get(), i == 0, entry->second, relay);
-                if (member.IsLoading() && round % static_cast<uint64_t>(member.loadEvery) != 0) continue;
-                const double ms = MillisecondsOf([&] { member.world->Frame(kFrame); });
-                if (member.stage == Member::Stage::Playing) {
-                    report.frameMs.push_back(ms);
-                } else {
-                    report.loadMs += ms;
-                }
+                if (!member.road)
+                    Arrive(member, i == 0 ? nullptr : members[i - 1].get(), i == 0, entry->second, relay);
+                const bool loading = member.IsLoading();
+                if (loading && round % static_cast<uint64_t>(member.loadEvery) != 0) continue;
                 const World::Scope scope{*member.world};
+                if (member.road) {
+                    // The menu waits on the service, whose answers take their time on the wall clock.
+                    HttpClient& web = HttpClient::Current();
+                    if (web.InFlight() > 0) web.WaitForActivity(20ms);
+                }
+                const double ms = MillisecondsOf([&] { member.world->Frame(kFrame); });
+                if (member.road ? loading : member.stage != Member::Stage::Playing) {
+                    report.loadMs += ms;
+                } else {
+                    report.frameMs.push_back(ms);
+                }
+                if (!member.inRoomSince && member.Room().InRoom()) member.inRoomSince = clock;
+                if (member.road && !member.IsLoading() && member.world->SceneName() == entry->second.scene)
+                    member.reachedModule = true;
                 member.progress = member.sight->Now();
             }
             relay.Advance(kFrame);
+            clock += kFrame;
             for (const auto& member : members) {
-                if (member->platform->LeftToMenu() && member->failure.empty())
+                if (member->WentBackToMenu() && member->failure.empty())
                     member->failure = "it went back to the menu";
                 stop = stop || !member->failure.empty();
             }
@@ -322,6 +392,26 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     }
     if (report.failure.empty()) report.failure = NeverCame(walkthrough, done, true);
     if (report.failure.empty()) report.failure = Disagreement(members);
+    if (!report.failure.empty() || !service) return report;
+
+    // Each member's evaluation answers are in the service under that member's own name.
+    const auto frameAll = [&] {
+        for (const auto& member : members) {
+            const World::Scope scope{*member->world};
+            HttpClient& web = HttpClient::Current();
+            if (web.InFlight() > 0) web.WaitForActivity(5ms);
+            member->world->Frame(kFrame);
+        }
+        relay.Advance(kFrame);
+    };
+    for (const auto& member : members) {
+        const World::Scope scope{*member->world};
+        const std::string missing = member->road->MissingAnswers(frameAll);
+        if (!missing.empty()) {
+            report.failure = member->name + ": " + missing;
+            break;
+        }
+    }
     return report;
 }
 

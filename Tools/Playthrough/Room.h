@@ -13,8 +13,12 @@ struct RoomOptions {
 };
 
 /// Plays a module as a whole room: a trainer and trainees, each a world of its own with an automatic
-/// trainee, over a simulated network and relay in this process. The trainer makes the room and loads the
-/// module; the trainees join one after another and load at their own speed. The steps that the
+/// trainee, over a simulated network and relay in this process. A training of the product is reached
+/// through the menu, against one training service: each member signs in on a device of its own, the
+/// trainer pushes the training's tile on the Multiplayer tab, reads the room's code off the screen and
+/// starts the room, and the trainees type the code in; at the end each member's evaluation answers are
+/// looked for under that member's name. An example's room is made without the menu. Either way the
+/// trainees come one after another and load at their own speed. The steps that the
 /// walkthrough has actions for go to the members in turn, the trainer first, in the order in which they
 /// come; whoever's turn it is waits until everyone has come to the sub-step before acting, and the
 /// others watch. It has finished only if every member has.

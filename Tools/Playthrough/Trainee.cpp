@@ -74,6 +74,15 @@ void Trainee::Fail(const std::string& why) const {
 }
 
 void Trainee::Play() {
+    try {
+        PlayUntilTheEnd();
+    } catch (const MissingReference& gone) {
+        // What it was looking at or wearing has gone, as when the training was left for another: say where.
+        Fail(gone.what());
+    }
+}
+
+void Trainee::PlayUntilTheEnd() {
     controls_.Rest();
     std::string entered;
     Seconds enteredAt{0}, doneAt{0};
@@ -211,7 +220,11 @@ void Trainee::SeeOrFail(const std::string& id) {
     GetCloser(sight_.Find(id)->bounds.Center(), [&] { return !sight_.Blocker(id); });
     LookAt(sight_.Find(id)->bounds.Center());
     Frame();
-    if (const auto blocker = sight_.Blocker(id)) Fail(Format("{} is hidden behind {}", id, *blocker));
+    if (const auto blocker = sight_.Blocker(id)) {
+        const Vec3 at = sight_.Find(id)->bounds.Center();
+        Fail(Format("{} is hidden behind {}, at ({}, {}, {})", id, *blocker, Rounded(at.x), Rounded(at.y),
+                    Rounded(at.z)));
+    }
 }
 
 Vec3 Trainee::Shoulder(Hand hand) const {
@@ -746,7 +759,8 @@ void Trainee::Wipe(const Action& action) {
         const Vec3 along = across * (stroke % 2 == 0 ? width : -width);
         MoveHand(*hand, contact + along + into + grip);
     }
-    if (!action.duration) Fail(Format("{} was wiped for {:.0f} s and did not come clean", id, limit.count()));
+    if (!action.duration)
+        Fail(Format("{} was wiped for {} s and did not come clean", id, std::round(limit.count())));
 }
 
 void Trainee::Strike(const Action& action) {

@@ -66,6 +66,8 @@ public:
     static constexpr float kLowestHead = 0.7f;
 
 private:
+    void PlayUntilTheEnd();
+    void PlayAbout(Seconds duration);
     void Frame();
     void Wait(Seconds duration);
     [[noreturn]] void Fail(const std::string& why) const;

@@ -38,6 +38,8 @@ public:
     void SetDoReset(bool doReset) { _doReset = doReset; }
     OPERATION(SetDoReset);
     Vec3 InitialPos() const { return _initialPos; }
+    /// Where in the world it stood when it was first shown.
+    Vec3 InitialWorldPosition() const { return _initialWorldPosition; }
     Quat InitialRot() const { return _initialRot; }
     Ref<Object> ResetLocation() const { return _resetLocation; }
     void SetResetLocation(Ref<Object> location) { _resetLocation = location; }
