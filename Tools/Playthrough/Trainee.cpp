@@ -409,6 +409,8 @@ void Trainee::MoveHand(Hand hand, Vec3 point, std::optional<Quat> rotation) {
     const Vec3 start = sight_.HandPose(hand).position;
     const int frames = std::max(1, static_cast<int>(std::ceil(glm::distance(start, point) / step)));
     for (int i = 1; i <= frames; ++i) {
+        // What the hand pressed on its way may have opened another scene, and taken the rig with it.
+        if (!sight_.HasRig()) return;
         const float t = static_cast<float>(i) / frames;
         controls_.PutHand(hand, sight_.Rig(), {Lerp(start, point, t), Lerp(from, to, t)});
         Frame();
@@ -550,6 +552,8 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     MoveHand(hand, centre - forward * (depth + 0.12f + finger), pointing);
     // The finger is straight by now, so its tip is where it will press with.
     Wait(0.2s);
+    // What the hand pressed may have opened another scene already, which took the rig away.
+    if (!sight_.HasRig()) return;
     const Vec3 tip = pointing * sight_.Fingertip(hand);
     MoveHand(hand, centre - forward * (depth + 0.04f) - tip, pointing);
     MoveHand(hand, centre + forward * 0.5f * depth - tip, pointing);
