@@ -23,6 +23,7 @@
 #include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
 #include "Implementations/kalmor-simulation/M1/Classes.h"
+#include "Implementations/kalmor-simulation/M3/Classes.h"
 
 namespace tavik {
 
@@ -67,6 +68,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterCorvaneReactorFirstSimulation(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);
+    RegisterKalmorM3(*all);
     return all;
 }
 
