@@ -85,12 +85,16 @@ TEST(Walkway, TheSleeperWakesOnTheRightAnswerAndTheSpillIsClearedAfterIt) {
 }
 
 TEST(Walkway, TheRailingFadesToShowTheDeckPlateWhichGoesBackOverItsOpening) {
-    Walkway world{4};
+    Walkway world{3};
+    // The railing pulses while it is asked about, and its pulse is stopped before the fade.
+    ASSERT_TRUE(world.Asked());
+    world.panel->GetAnswer(false);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Step() == "S4"; }));
     ASSERT_TRUE(world.Asked());
     world.Run(2s);
     EXPECT_NEAR(world.Opacity(world.sim->Railing), 0.15f, 1e-3);
     // Its answers are a chime or a buzzer: the right one ends the question at once. Begun here, the
-    // panel asks the first question, whose right answer is No.
+    // panel asks the second question, whose right answer is No.
     world.panel->GetAnswer(false);
     EXPECT_EQ(world.SubStep(), 2);
     ASSERT_TRUE(world.RunUntil([&] { return world.Step() == "S5"; }));
