@@ -1,6 +1,7 @@
 #include "Framework/Platform/Questions/QuestionHandler.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/kalmor-simulation/M3/Sim_ConveyorBeltWalkway.h"
+#include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -21,7 +22,7 @@ std::string WalkwayFrom(int step) {
 constexpr bool kRight[] = {false, false, false, true, true};
 
 struct Walkway : TestWorld {
-    explicit Walkway(int step) {
+    explicit Walkway(int step, bool inRoom = false) : platform{e_UserRole::trainee, inRoom} {
         Open(WalkwayFrom(step));
         sim = Find<Sim_ConveyorBeltWalkway>();
         steps = Find<StepManager>();
@@ -37,10 +38,23 @@ struct Walkway : TestWorld {
         return object->Get<MeshRenderer>()->OwnMaterial()->GetFloat("_Opacity");
     }
 
+    FakePlatform platform;
     Ref<Sim_ConveyorBeltWalkway> sim;
     Ref<StepManager> steps;
     Ref<Questions::QuestionHandler> panel;
 };
+
+TEST(Walkway, APressOfTheNoticeBeforeItHasBeenReadCountsOnlyInARoomWhereItCameFromAnotherMember) {
+    for (const bool inRoom : {false, true}) {
+        SCOPED_TRACE(inRoom ? "in a room" : "alone");
+        Walkway world{0, inRoom};
+        world.Run(TestWorld::kFrame);
+        world.sim->Disclaimer->ButtonReleased(true);
+        world.Run(1s);
+        EXPECT_EQ(world.SubStep(), inRoom ? 1 : 0);
+        EXPECT_EQ(world.sim->PPEPanel->IsActiveSelf(), !inRoom);
+    }
+}
 
 TEST(Walkway, EachPlaceWaitsForItsRightAnswerAndTheLastOneLeadsToTheQuiz) {
     Walkway world{1};
