@@ -75,7 +75,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     const Object& list = *world.At("ModuleList");
     std::vector<size_t> rows;
     for (const Object* row : list.Children()) rows.push_back(row->Children().size());
-    EXPECT_THAT(rows, ElementsAre(3, 3, 3));
+    EXPECT_THAT(rows, ElementsAre(3, 3, 3, 1));
     EXPECT_FALSE(world.At("NoModules")->IsActiveSelf());
     const auto picture = [&](int index) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;

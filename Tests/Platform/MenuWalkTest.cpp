@@ -87,7 +87,7 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(asha.Read("SimsPage"), "Page 1 of 2");
 
     asha.Do({Push("SimsNext")});
-    EXPECT_THAT(shownRows(), ElementsAre(3));
+    EXPECT_THAT(shownRows(), ElementsAre(3, 4));
     EXPECT_FALSE(world.At("SimsNext")->IsActive());
     EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
     asha.Do({Push("SimsPrevious")});
@@ -97,8 +97,8 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
     // The last training, on the second page, pushed with a finger.
-    asha.Do({Click("SimsNext"), Push("SimsList/3/1")});
-    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PackingPlant"; }, 20s));
+    asha.Do({Click("SimsNext"), Push("SimsList/4/0")});
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "Plant3"; }, 20s));
 }
 
 TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
