@@ -24,6 +24,7 @@
 #include "Implementations/kalmor-simulation/Common/Classes.h"
 #include "Implementations/kalmor-simulation/M1/Classes.h"
 #include "Implementations/kalmor-simulation/M2/Classes.h"
+#include "Implementations/kalmor-simulation/M3/Classes.h"
 #include "Implementations/kalmor-simulation/M5/Classes.h"
 
 namespace tavik {
@@ -71,6 +72,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterKalmorM1(*all);
     RegisterKalmorM2(*all);
     RegisterKalmorM5(*all);
+    RegisterKalmorM3(*all);
     return all;
 }
 

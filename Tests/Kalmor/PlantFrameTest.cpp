@@ -6,6 +6,7 @@
 #include "Implementations/kalmor-simulation/Common/LockCounter.h"
 #include "Implementations/kalmor-simulation/Common/PPEStep.h"
 #include "Implementations/kalmor-simulation/Common/PlantPulseHelper.h"
+#include "Implementations/kalmor-simulation/M3/Sim_ConveyorBeltWalkway.h"
 #include "Tests/Support/Sound.h"
 #include "Tests/Support/TestWorld.h"
 
@@ -236,6 +237,40 @@ TEST(PackerPulseHelper, PulsesAtOnceAndRemindsAfterTheDelayUnlessStoppedFirst) {
     helper->StartPulsing(sim, sim->sounds->PPE_Reminder, nullptr, 0.5f);
     world.Run(1s);
     EXPECT_EQ(voice->StartCount(), starts + 2);
+}
+
+TEST(WalkwayPulseHelper, PulsesTheKitOnlyOnceTheReminderHasBeenSaidAndAStopSilencesIt) {
+    ChangingRoom world;
+    world.Run(1s);
+    const auto sim = world.Find<FrameSim>();
+    const auto helper = world.CreateObject("Walkway")->Add<ObjectHighlightHelperWalkway>();
+    const auto voice = sim->audioManager->audioSource;
+    const auto kit = sim->KitHighlighters();
+    const auto pulsing = [&] {
+        return std::ranges::count_if(kit, [](const auto& item) { return item->IsPulsing(); });
+    };
+
+    helper->StartPPEPulsing(sim, sim->sounds->PPE_Reminder, 2);
+    const unsigned starts = voice->StartCount();
+    world.Run(1.9s);
+    EXPECT_EQ(voice->StartCount(), starts);
+    EXPECT_EQ(pulsing(), 0);
+    world.Run(0.2s);
+    EXPECT_EQ(voice->clip, sim->sounds->PPE_Reminder);
+    EXPECT_EQ(pulsing(), 0) << "while the reminder is said";
+    world.Run(1s);
+    EXPECT_EQ(pulsing(), static_cast<long>(kit.size()));
+    helper->StopPPEPulsing();
+    EXPECT_EQ(pulsing(), 0);
+
+    // One object: stopped while its reminder is said, the voice goes quiet and nothing pulses after.
+    helper->StartPulsing(sim, sim->sounds->PPE_Reminder, kit.front(), 0.5f);
+    world.Run(0.7s);
+    ASSERT_TRUE(voice->IsPlaying());
+    helper->StopPulsing();
+    EXPECT_FALSE(voice->IsPlaying());
+    world.Run(2s);
+    EXPECT_FALSE(kit.front()->IsPulsing());
 }
 
 TEST(LockCounter, SaysSoAtTheThirdReleaseOnlyAndCountsAfreshInEachRun) {

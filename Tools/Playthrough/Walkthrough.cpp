@@ -62,7 +62,7 @@ Action ReadAction(const Value& item) {
 
     const Value main = item[verb->name];
     Action action{.kind = verb->kind, .where = main.Complaint("")};
-    if (const Value inRoom = item["inRoom"]) action.onlyInRoom = inRoom.As<bool>();
+    if (const Value inRoom = item["inRoom"]) action.inRoom = inRoom.As<bool>();
     if (const Value hand = item["hand"]) {
         const std::string side = hand.Text();
         if (side != "left" && side != "right") hand.Fail("a hand is left or right, not '{}'", side);
@@ -195,7 +195,7 @@ Walkthrough ModuleWalkthrough(Content& content, const std::string& module) {
 std::vector<Action> ActionsFor(const std::vector<Action>& actions, bool shared) {
     std::vector<Action> kept;
     for (const Action& action : actions) {
-        if (shared || !action.onlyInRoom) kept.push_back(action);
+        if (!action.inRoom || *action.inRoom == shared) kept.push_back(action);
     }
     return kept;
 }

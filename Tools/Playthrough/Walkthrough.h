@@ -48,8 +48,9 @@ struct Action {
     std::string text;
     /// The hand that the walkthrough asks for; otherwise the trainee chooses.
     std::optional<Hand> hand;
-    /// Only for a member of a shared room, such as the trainer's start; alone the module starts by itself.
-    bool onlyInRoom = false;
+    /// `inRoom: true`: only for a member of a shared room, such as the trainer's start, as alone the module
+    /// starts by itself; `inRoom: false`: only for one who trains alone.
+    std::optional<bool> inRoom;
     /// Where it stands in its file, for messages.
     Fault where;
 

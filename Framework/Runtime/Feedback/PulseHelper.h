@@ -10,6 +10,7 @@ namespace tavik {
 /// kit of protective equipment and then the clip. A stop ends every sequence that is running.
 ///
 /// The sequences read the fields as they go, so a later start also changes what an earlier one still does.
+/// A module's own helper derives from this one and gives its own `Order` of the same actions.
 class PulseHelper : public Component {
 public:
     OPTIONAL_FIELD(Asset<const AudioClip>, clip);
@@ -32,10 +33,26 @@ public:
     OPERATION(StopPulsing);
     OPERATION(StopPPEPulsing);
 
+protected:
+    /// The order of the reminder's actions; this helper's own is the default.
+    struct Order {
+        /// The single object pulses at once, and so not after the clip.
+        bool objectPulsesFirst = false;
+        /// The kit pulses at once; else only once the clip has been said.
+        bool kitPulsesFirst = true;
+        /// The clip's length is waited for in whole seconds, cut down.
+        bool wholeSeconds = false;
+        /// Stopping the single object's pulse also silences the clip.
+        bool stopSilencesVoice = false;
+    };
+    virtual Order GetOrder() const { return {}; }
+
 private:
     TimedRoutine ObjectSequence();
     TimedRoutine KitSequence();
     void EndSequences();
+    void PulseKit() const;
+    Seconds ClipLength(const Order& order) const;
 
     std::vector<Routine> sequences_;
 };

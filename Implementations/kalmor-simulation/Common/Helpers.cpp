@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Animation/Tween.h"
 #include "Engine/Core/Log.h"
 
 namespace tavik::plant {
@@ -55,6 +56,18 @@ void TeleportPlayer(const Ref<Teleporter>& teleporter, const Ref<Object>& point)
     teleporter->Teleport(point);
     teleporter->applyDestinationRotation = false;
     teleporter->SetActive(false);
+}
+
+void FadeTo(const Ref<MeshRenderer>& renderer, float opacity, Seconds duration) {
+    if (!renderer) return;
+    for (const Asset<Material>& material : renderer->OwnMaterials()) {
+        material->EnableKeyword("_Opacity");
+        KillTweens(material);
+        Material* surface = material.Get();
+        TweenValue(
+            material, [=] { return surface->GetFloat("_Opacity"); },
+            [=](float value) { surface->SetFloat("_Opacity", value); }, opacity, duration);
+    }
 }
 
 }  // namespace tavik::plant

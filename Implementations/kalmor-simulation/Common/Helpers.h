@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Interaction/Teleporter.h"
+#include "Engine/Visuals/MeshRenderer.h"
 #include "Framework/Runtime/Feedback/AudioManager.h"
 
 /// The plant modules' waits. Every one of them is cut to whole milliseconds or whole seconds in the same
@@ -28,5 +29,9 @@ Wait PlayAnimationAndWait(const Ref<AnimationPlayer>& animation, const std::stri
 
 /// Puts the trainee at the point, facing its way: the teleporter is switched on for the move and off again.
 void TeleportPlayer(const Ref<Teleporter>& teleporter, const Ref<Object>& point);
+
+/// Fades what the renderer shows to `opacity` over `duration`, on its own copies of its materials, through
+/// their "_Opacity"; a later fade of the same renderer takes over from where this one is.
+void FadeTo(const Ref<MeshRenderer>& renderer, float opacity, Seconds duration);
 
 }  // namespace tavik::plant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Physics/Collider.h"
+#include "Framework/Runtime/PlatformLink.h"
 #include "Implementations/kalmor-simulation/Common/PlantStep.h"
 
 namespace tavik {
@@ -46,11 +47,15 @@ struct PPEForm {
 ///
 /// The kit cannot be taken before the step lets it, so that an item worn during the notice is not lost.
 /// `Button` is the notice's button, networked (its release carries a flag, which is ignored) or local.
+///
+/// In a shared room each member's notice ends at its own moment, and one member's press reaches the others
+/// at once; a member who listens only after the notice keeps a press that came before, and takes it then.
 template <std::derived_from<PlantSim> SimType, class Button>
 class PPEStep : public PlantStep<SimType> {
 public:
     void OnEnter() override {
         sim->KitManager->SetPPEInteractions(false);
+        if (InSharedRoom()) NoticeButton()->ButtonReleased.Add(this, &PPEStep::KeepEarlyPress);
         if (Form().releaseChime) {
             for (const Ref<Interactable>& item : sim->KitManager->GetPPEInteractables()) {
                 item->Ungrabbed.Add(this, &PPEStep::OnPPEObjectUngrabbed);
@@ -148,7 +153,17 @@ protected:
     }
 
 private:
-    void Listen() { NoticeButton()->ButtonReleased.Add(this, &PPEStep::OnOkButtonPressed); }
+    void Listen() {
+        listening_ = true;
+        if (std::exchange(pressedEarly_, false)) {
+            Accept();
+            return;
+        }
+        NoticeButton()->ButtonReleased.Add(this, &PPEStep::OnOkButtonPressed);
+    }
+    void KeepEarlyPress() {
+        if (!listening_ && this->CurrentSubStep() == 0) pressedEarly_ = true;
+    }
     void Unlisten() { NoticeButton()->ButtonReleased.Remove(this, &PPEStep::OnOkButtonPressed); }
     void ListenToKit() {
         PPEKitManager::OnPPEObjectsRemoved().Add(this, &PPEStep::PPEKitManager_OnPPEObjectsRemoved);
@@ -167,6 +182,9 @@ private:
         }
         this->CompleteInternalStep();
     }
+
+    bool listening_ = false;
+    bool pressedEarly_ = false;
 
     tavik::Wait Speak(Asset<const AudioClip> clip, int extra = 0) {
         return Form().moduleSpeaks ? sim->PlayAudioAndWait(clip, extra) : this->PlayAudioAndWait(clip, extra);
