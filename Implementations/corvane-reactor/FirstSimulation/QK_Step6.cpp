@@ -65,9 +65,10 @@ Routine QK_Step6::Finish() {
     const Ref<InteractableEventSync> cloth = sim->cleaningCloth;
     SetGrab(cloth, false);
     Release(cloth);
-    cloth->Hide();
     PlaySFXAudio(sim->sounds->BB_Chime);
+    // It lies where it was let go a moment, so that the room sees where it came to rest, and then goes.
     co_await Wait(1000);
+    cloth->Hide();
     co_await Say(sim->sounds->Bathtub_VQ_Tray_VO33);
     sim->PersistentMenu->OpenCompletionScreen();
 }
