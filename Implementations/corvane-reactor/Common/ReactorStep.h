@@ -127,7 +127,7 @@ protected:
     void PlacePair(const std::vector<Ref<InteractableEventSync>>& parts,
                    const std::vector<Ref<SnapZoneSync>>& zones, Placed placed, Both both,
                    Asset<const AudioClip> grabSound = {}) {
-        if (!grabSound) grabSound = this->sim->sounds->Sfx_Pop;
+        if (!grabSound && this->sim->sounds) grabSound = this->sim->sounds->Sfx_Pop;
         auto count = std::make_shared<int>(0);
         for (size_t i = 0; i < 2; ++i) {
             Subscription sound =
