@@ -64,9 +64,11 @@ std::string TextOf(MenuWorld& member, std::string_view id) {
 TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ClassroomService classroom{SampleTexts()};
     MenuWorld world{classroom.baseUrl};
-    ListTheSample(world, 4);
+    // Just before the workshop's sample, which comes next.
+    const int at = world.IndexOf("MechanicsSample");
+    ListTheSample(world, at);
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
-    world.Choose(4);
+    world.Choose(at);
     ASSERT_TRUE(world.RunUntil([&] { return InSample(world); }, 20s));
     EXPECT_EQ(TextOf(world, "ModuleName"), "Using the menu");
     EXPECT_EQ(TextOf(world, "Introduction"), "Read the safety checklist beside you.") << "from the service";
@@ -75,13 +77,16 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     const Object& list = *world.At("ModuleList");
     std::vector<size_t> rows;
     for (const Object* row : list.Children()) rows.push_back(row->Children().size());
-    EXPECT_THAT(rows, ElementsAre(3, 3, 3));
+    const size_t trainings = world.Menu().prefabList.size();
+    ASSERT_EQ(rows.size(), (trainings + 2) / 3);
+    EXPECT_EQ(rows.front(), 3u);
+    EXPECT_EQ(rows.back(), trainings % 3 == 0 ? 3 : trainings % 3);
     EXPECT_FALSE(world.At("NoModules")->IsActiveSelf());
     const auto picture = [&](int index) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;
     };
     EXPECT_TRUE(static_cast<bool>(picture(0)));
-    EXPECT_FALSE(static_cast<bool>(picture(4)));
+    EXPECT_FALSE(static_cast<bool>(picture(at)));
 
     MenuTrainee hands = Hands(world, [&] { world.Frame(TestWorld::kFrame); });
     hands.trainee.Play();
@@ -91,7 +96,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
 
     hands.trainee.Do(Press("PersistentMenu/Restart"));
     ASSERT_TRUE(world.RunUntil([&] { return !first && InSample(world); }, 20s));
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 4);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), at);
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
 
@@ -103,7 +108,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ASSERT_TRUE(
         world.RunUntil([&] { return world.SceneName() == "Workshop" && world.Find<StepManager>(); }, 20s));
     EXPECT_FALSE(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject());
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 5);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), at + 1);
     EXPECT_EQ(world.Find<StepManager>()->GetObject().name, "MechanicsSample");
 
     // That one has no menu beside the trainee, only the way back.

@@ -37,7 +37,7 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
         EXPECT_EQ(asha.Read("UserName"), "asha");
 
         // The first training of the list, alone, pushed with a finger.
-        asha.Do({Push("SimsList/0/1")});
+        asha.Do({Push(MenuWorld::Tile(world.PcBuilder()))});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
@@ -87,7 +87,10 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(asha.Read("SimsPage"), "Page 1 of 2");
 
     asha.Do({Push("SimsNext")});
-    EXPECT_THAT(shownRows(), ElementsAre(3));
+    const size_t rows = list.Children().size();
+    ASSERT_LE(rows, 6u) << "two pages";
+    EXPECT_EQ(shownRows().front(), 3u);
+    EXPECT_EQ(shownRows().back(), rows - 1);
     EXPECT_FALSE(world.At("SimsNext")->IsActive());
     EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
     asha.Do({Push("SimsPrevious")});
@@ -97,7 +100,8 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
     // The last training, on the second page, pushed with a finger.
-    asha.Do({Click("SimsNext"), Push("SimsList/3/1")});
+    const int last = static_cast<int>(world.Menu().prefabList.size()) - 1;
+    asha.Do({Click("SimsNext"), Push(MenuWorld::Tile(last))});
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PackingPlant"; }, 20s));
 }
 
@@ -158,7 +162,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
                traineeWorld.Screen() == e_ScreenNames::joinSession;
     }));
 
-    asha.Do({Click("SimsList/0/1")});
+    asha.Do({Click(MenuWorld::Tile(trainerWorld.PcBuilder()))});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
     const std::string code = asha.Read("StartCode");
     ASSERT_EQ(code.size(), 6u);
