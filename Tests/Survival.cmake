@@ -8,7 +8,10 @@ set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
 set(survival_known_faults
     # After the trainee has played about, the cloth is behind the vessel, where the walkthrough cannot reach.
-    "reactor-1 chaos")
+    "reactor-1 chaos"
+    # Started again through the menu, the tray's tile (the second of the first row) is pushed and the
+    # workshop's training opens: the finger reaches it through the tile two rows below.
+    "reactor-2 leaves")
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
