@@ -9,8 +9,8 @@ set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before
 set(survival_known_faults
     # After the trainee has played about, the cloth is behind the vessel, where the walkthrough cannot reach.
     "reactor-1 chaos"
-    # Started again through the menu, the tray's tile (the second of the first row) is pushed and the
-    # workshop's training opens: the finger reaches it through the tile two rows below.
+    # Started again through the menu after leaving, pushing the tray's tile (the second of the first row)
+    # opens the workshop's training, the second of the third row, in its place.
     "reactor-2 leaves")
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
