@@ -10,6 +10,7 @@
 namespace tavik {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::SizeIs;
 
 class HoistSim : public SimScript {
@@ -166,6 +167,102 @@ TEST(CleaningBB, AMemberWhoseOwnCountFellShortFinishesWithTheOneWhoWipedAndSends
     EXPECT_EQ(world.Grime("Right"), 1);
     EXPECT_EQ(world.At<Slider>("Fill")->value, 1);
     EXPECT_THAT(world.sent, IsEmpty());
+}
+
+/// Two beams onto the ring, in either order; then the plates grow and settle, and only their settling ends
+/// the wait.
+class RigSim : public SimScript {
+public:
+    FIELD(std::vector<Ref<InteractableEventSync>>, beams);
+    FIELD(std::vector<Ref<SnapZoneSync>>, places);
+    FIELD(Ref<BlendShapes>, bs);
+    OPTIONAL_FIELD(Asset<CorvaneReactor_Sounds>, sounds);
+};
+
+class BeamsThenPlates : public ReactorStep<RigSim> {
+    SUB_STEPS(Beams, Plates, After);
+
+public:
+    std::vector<int> placed;
+    int pairs = 0;
+    std::vector<Seconds> settled;
+
+private:
+    Routine Beams() {
+        co_await Wait(2000);
+        PlacePair(
+            sim->beams, sim->places, [this](int index, Ref<Object>) { placed.push_back(index); },
+            [this] {
+                ++pairs;
+                CompleteInternalStep();
+            });
+    }
+    Routine Plates() {
+        // Growing ends at once; settling is awaited only after 2.5 s.
+        sim->bs->blendAnim();
+        co_await Wait(2500);
+        OnceFromNow(sim->bs->blendAnim, [this] {
+            settled.push_back(World::Current().Now());
+            CompleteInternalStep();
+        });
+    }
+    void After() {}
+};
+
+struct Rig : TestWorld {
+    Rig() {
+        classes->Add<RigSim, BeamsThenPlates>();
+        Open(R"(
+- id: Rig
+  RigSim: {beams: [Beam1, Beam2], places: [Place1, Place2], bs: self}
+  BlendShapes: ~
+  StepManager: {_steps: [BeamsThenPlates]}
+  children:
+    - {id: Beam1, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
+    - {id: Beam2, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
+    - {id: Place1, SnapZoneSync: ~}
+    - {id: Place2, SnapZoneSync: ~}
+)");
+    }
+    BeamsThenPlates& Step() {
+        return const_cast<BeamsThenPlates&>(
+            static_cast<const BeamsThenPlates&>(*Find<StepManager>()->CurrentStep()));
+    }
+    void Snap(const char* place, const char* beam) { At<SnapZoneSync>(place)->Snapped(At(beam)); }
+};
+
+TEST(ReactorPairs, EitherOrderCompletesOnceAtTheSecondAndASnapHeardTwiceCountsOnce) {
+    Rig world;
+    BeamsThenPlates& step = world.Step();
+    // The second beam lands while the line is said, here and again from the room.
+    world.Run(1s);
+    world.Snap("Place2", "Beam2");
+    world.Snap("Place2", "Beam2");
+    world.Run(1.5s);
+    EXPECT_THAT(step.placed, ElementsAre(1));
+    EXPECT_EQ(step.pairs, 0);
+    world.Snap("Place1", "Beam1");
+    world.Snap("Place1", "Beam1");
+    EXPECT_THAT(step.placed, ElementsAre(1, 0));
+    EXPECT_EQ(step.pairs, 1);
+    EXPECT_EQ(step.CurrentSubStep(), 1);
+}
+
+TEST(ReactorPairs, AWaitFromNowIgnoresTheEndOfTheBuildUpBeforeIt) {
+    Rig world;
+    BeamsThenPlates& step = world.Step();
+    world.Run(2.5s);
+    world.Snap("Place1", "Beam1");
+    world.Snap("Place2", "Beam2");
+    ASSERT_EQ(step.CurrentSubStep(), 1);
+    const Seconds begun = world.Now();
+    world.Run(3s);
+    EXPECT_THAT(step.settled, IsEmpty());
+    EXPECT_EQ(step.CurrentSubStep(), 1);
+    world.At<BlendShapes>("Rig")->blendAnim();
+    ASSERT_THAT(step.settled, SizeIs(1));
+    EXPECT_NEAR((step.settled[0] - begun).count(), 3.0, 0.05);
+    EXPECT_EQ(step.CurrentSubStep(), 2);
 }
 
 TEST(ReactorModule, LeftWhileTheScreenIsBlackItLeavesTheRigClearAndNoDirtBehind) {

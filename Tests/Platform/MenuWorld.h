@@ -46,6 +46,16 @@ struct MenuWorld : TestWorld {
         return static_cast<int>(entry - prefabs.begin());
     }
 
+    /// The entry of the training `index` in the list, two to a row, as a trainee's hand finds it.
+    static std::string Tile(int index) { return Format("SimsList/{}/{}", index / 2, index % 2); }
+    /// Where a training with this root stands in the list.
+    int IndexOf(std::string_view root) {
+        const auto& prefabs = Menu().prefabs;
+        const auto entry = std::ranges::find(prefabs, root, &Template::name);
+        EXPECT_NE(entry, prefabs.end()) << root << " is not in the list";
+        return static_cast<int>(entry - prefabs.begin());
+    }
+
     /// Turns the list to the page of the training `index` and presses its entry.
     void Choose(int index) {
         const Scope scope{*this};

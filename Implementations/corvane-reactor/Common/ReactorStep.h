@@ -4,10 +4,12 @@
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Visuals/MeshRenderer.h"
 #include "Framework/Runtime/Feedback/ObjectHighlighter.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Steps/StepScript.h"
 #include "Framework/Runtime/Sync/InteractableEventSync.h"
+#include "Framework/Runtime/Sync/SnapZoneSync.h"
 #include "Implementations/corvane-reactor/Common/ModuleExit.h"
 #include "Implementations/corvane-reactor/Common/Places.h"
 #include "Implementations/corvane-reactor/Common/SubStepMemory.h"
@@ -108,6 +110,61 @@ protected:
             if (memory) memory->Heard(event);
             Call(handler, arguments...);
         });
+    }
+
+    /// Runs `handler` once, at the next raise of `event` from now on: what it raised earlier in this
+    /// sub-step does not count. For the end of a build-up that follows another, whose end is not awaited.
+    template <class... Args>
+    void OnceFromNow(Event<Args...>& event, auto handler) {
+        if (memory_) memory_->Forget(event);
+        Once(event, std::move(handler));
+    }
+
+    /// Two parts placed by hand, in either order. Each grab of a part not yet placed plays `grabSound`;
+    /// each snap runs `placed(index, object)` at once, and the second then runs `both()`. A snap heard twice
+    /// (here and from the room) counts once: each zone is waited for once.
+    template <class Placed, class Both>
+    void PlacePair(const std::vector<Ref<InteractableEventSync>>& parts,
+                   const std::vector<Ref<SnapZoneSync>>& zones, Placed placed, Both both,
+                   Asset<const AudioClip> grabSound = {}) {
+        if (!grabSound && this->sim->sounds) grabSound = this->sim->sounds->Sfx_Pop;
+        auto count = std::make_shared<int>(0);
+        for (size_t i = 0; i < 2; ++i) {
+            Subscription sound =
+                parts.at(i)->Grabbed.Add(this, [this, grabSound] { PlaySFXAudio(grabSound); });
+            Once(zones.at(i)->Snapped, [i, sound, count, placed, both](Ref<Object> piece) {
+                sound.Cancel();
+                placed(static_cast<int>(i), piece);
+                if (++*count == 2) both();
+            });
+        }
+    }
+
+    /// Shows `object` and grows it to its full size, from what it has now, over `seconds`.
+    static void Grow(ObjectRef object, float seconds = 2.5f) {
+        object->SetActive(true);
+        ScaleTo(object, Vec3{1}, Seconds{seconds});
+    }
+    /// Gives the first renderer on `object` or under it `material`, in every group of its mesh.
+    static void SetMaterial(ObjectRef object, const Asset<Material>& material) {
+        const Ref<MeshRenderer> renderer = object->GetInChildren<MeshRenderer>();
+        if (!renderer) return;
+        for (size_t group = 0; group < renderer->SharedMaterials().size(); ++group)
+            renderer->SetSharedMaterial(group, material);
+    }
+    /// Pulses, or stops, every highlighter on `object` and its active descendants.
+    static void PulseAll(ObjectRef object) {
+        for (const Ref<ObjectHighlighter>& glow : object->GetAllInChildren<ObjectHighlighter>()) Pulse(glow);
+    }
+    static void StopAll(ObjectRef object) {
+        for (const Ref<ObjectHighlighter>& glow : object->GetAllInChildren<ObjectHighlighter>())
+            glow->StopPulse();
+    }
+    /// The disabled first collider of every part and then every zone: what a placed set leaves touchable.
+    static void DisableColliders(const std::vector<Ref<InteractableEventSync>>& parts,
+                                 const std::vector<Ref<SnapZoneSync>>& zones) {
+        for (const Ref<InteractableEventSync>& part : parts) DisableFirstCollider(part->GetObject());
+        for (const Ref<SnapZoneSync>& zone : zones) DisableFirstCollider(zone->GetObject());
     }
 
     /// Resumes at the next raise of `event`, or at once if it has been raised in this sub-step already and no

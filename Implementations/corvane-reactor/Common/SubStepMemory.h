@@ -45,6 +45,9 @@ public:
         return arguments;
     }
 
+    /// Drops what `event` raised so far in this sub-step: for a wait that must hear only what comes next.
+    void Forget(EventBase& event) { Fresh(event).missed.clear(); }
+
     /// A wait on `event` begins, and hears its raises itself until `Heard`.
     void Waiting(EventBase& event) { ++Fresh(event).waiting; }
     void Heard(EventBase& event) { --Fresh(event).waiting; }

@@ -26,7 +26,7 @@ public:
     FIELD(Ref<PersistentMenuHandler>, PersistentMenu);
     FIELD(Ref<CustomButton>, StartButtonForTrainer);
     /// The dirt on the vessel's bottom, shown until the cloth first touches it.
-    FIELD(Ref<ObjectHighlighter>, DirtPreview);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, DirtPreview);
     FIELD(std::vector<Ref<Object>>, SpawnPointsForLobby);
     FIELD(std::vector<Ref<Object>>, SpawnPointsForReactor1);
     OPTIONAL_FIELD(std::vector<Ref<Object>>, SpawnPointsForReactor2);
@@ -40,71 +40,123 @@ public:
     FIELD(Ref<Object>, MenuPositionTwo);
 
     // The basket: two halves, then the whole.
-    FIELD(Ref<InteractableEventSync>, Interactable_BB_Left);
-    FIELD(Ref<InteractableEventSync>, Interactable_BB_Right);
-    FIELD(Ref<InteractableEventSync>, Interactable_BB_Full);
-    FIELD(Ref<SnapZoneSync>, SnapZone_BB_Left);
-    FIELD(Ref<SnapZoneSync>, SnapZone_BB_Right);
-    FIELD(Ref<SnapZoneSync>, SnapZone_BB_Full);
-    FIELD(Ref<Object>, GO_LocatingCross);
-    FIELD(Ref<Object>, GO_MeasuringTape);
-    FIELD(Ref<Object>, GO_Arrow);
+    OPTIONAL_FIELD(Ref<InteractableEventSync>, Interactable_BB_Left);
+    OPTIONAL_FIELD(Ref<InteractableEventSync>, Interactable_BB_Right);
+    OPTIONAL_FIELD(Ref<InteractableEventSync>, Interactable_BB_Full);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SnapZone_BB_Left);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SnapZone_BB_Right);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SnapZone_BB_Full);
+    OPTIONAL_FIELD(Ref<Object>, GO_LocatingCross);
+    OPTIONAL_FIELD(Ref<Object>, GO_MeasuringTape);
+    OPTIONAL_FIELD(Ref<Object>, GO_Arrow);
     /// The parent of the glow on the nozzle where the basket goes.
-    FIELD(Ref<Object>, BBHighlighterParent);
+    OPTIONAL_FIELD(Ref<Object>, BBHighlighterParent);
     OPTIONAL_FIELD(Ref<Object>, progressCircle);
     OPTIONAL_FIELD(Ref<Object>, dirtHandler);
-    FIELD(Ref<ObjectHighlighter>, OH_BB_Left);
-    FIELD(Ref<ObjectHighlighter>, OH_BB_Right);
-    FIELD(Ref<ObjectHighlighter>, OH_BB_Full);
-    FIELD(Ref<ObjectHighlighter>, OH_BB_FeelerGuage);
-    FIELD(std::vector<Ref<ObjectHighlighter>>, OH_BB_FullAssembly_Nozzle);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_BB_Left);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_BB_Right);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_BB_Full);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_BB_FeelerGuage);
+    OPTIONAL_FIELD(std::vector<Ref<ObjectHighlighter>>, OH_BB_FullAssembly_Nozzle);
     OPTIONAL_FIELD(Ref<InteractableEventSync>, cleaningCloth);
     OPTIONAL_FIELD(std::vector<Ref<ObjectHighlighter>>, DirtHiglighterM2);
     FIELD(Ref<BlendShapes>, bs);
     /// The timed wipe of the vessel's bottom, and of the basket.
-    FIELD(Ref<CleaningFunctionality>, cleaninganim);
-    FIELD(Ref<CleaningBB>, BBDirt);
+    OPTIONAL_FIELD(Ref<CleaningFunctionality>, cleaninganim);
+    OPTIONAL_FIELD(Ref<CleaningBB>, BBDirt);
     FIELD(Ref<Object>, SafetyGuidelineMenu);
     /// The panel beside the cloth that shows how far the wipe has come.
-    FIELD(Ref<Object>, ClothInteractionUIFill);
-    FIELD(Ref<Object>, ClothObj);
-    FIELD(Ref<Object>, BB_BoltsObj);
-    FIELD(Ref<Object>, BB_Bolts_NutsGO);
+    OPTIONAL_FIELD(Ref<Object>, ClothInteractionUIFill);
+    OPTIONAL_FIELD(Ref<Object>, ClothObj);
+    OPTIONAL_FIELD(Ref<Object>, BB_BoltsObj);
+    OPTIONAL_FIELD(Ref<Object>, BB_Bolts_NutsGO);
     /// The object whose zone takes the basket on the nozzle.
-    FIELD(Ref<Object>, BB_AssemblySnapZone);
-    FIELD(Ref<Object>, FeerlerGaugeGameObj);
+    OPTIONAL_FIELD(Ref<Object>, BB_AssemblySnapZone);
+    OPTIONAL_FIELD(Ref<Object>, FeerlerGaugeGameObj);
     /// Put away when the first cloth is taken.
-    FIELD(Ref<Object>, SnapZoneforFeller);
+    OPTIONAL_FIELD(Ref<Object>, SnapZoneforFeller);
 
     // The tray.
     OPTIONAL_FIELD(Ref<Object>, ThermoCouple);
+    /// The thermocouple's passage; its first child is the sleeve and flange, shown first.
     OPTIONAL_FIELD(Ref<Object>, VQ_ThermoCoupleAssembly);
     OPTIONAL_FIELD(Ref<Object>, TCPNuts_VQ);
     OPTIONAL_FIELD(Ref<Object>, TCPBolts_VQ);
+    /// What one stands on: on the tray, and below it.
     OPTIONAL_FIELD(Ref<Object>, SurfaceColliderOne);
     OPTIONAL_FIELD(Ref<Object>, SurfaceColliderTwo);
     OPTIONAL_FIELD(Ref<SnapZoneSync>, SplitKeysSnapZoneOne);
     OPTIONAL_FIELD(Ref<SnapZoneSync>, SplitKeysSnapZoneTwo);
+    // Pieces that build themselves up by a blend shape.
+    OPTIONAL_FIELD(Ref<MeshRenderer>, SM_VQ_ClosingGates);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, SM_VQ_TapeGasket);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, SM_VQ_VQPanels);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, SM_VQ_PreCutGasketParts);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, SM_Pre_Cut_Gasket_All);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, SM_RopeCutGasket);
+    // Placed by hand, two of each, and where they go.
+    OPTIONAL_FIELD(std::vector<Ref<InteractableEventSync>>, Interactable_MainBeams);
+    OPTIONAL_FIELD(std::vector<Ref<InteractableEventSync>>, Interactable_VQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<InteractableEventSync>>, Interactable_WedgeStay);
+    OPTIONAL_FIELD(std::vector<Ref<InteractableEventSync>>, Interactable_SplitKeys_BetweenVQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<InteractableEventSync>>, Interactable_SplitKeys_AlongVQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<InteractableEventSync>>, Interactable_SplitKeys_AtSupportRing);
+    OPTIONAL_FIELD(std::vector<Ref<SnapZoneSync>>, SnapZone_MainBeams);
+    OPTIONAL_FIELD(std::vector<Ref<SnapZoneSync>>, SnapZone_VQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<SnapZoneSync>>, SnapZone_WedgeStay);
+    OPTIONAL_FIELD(std::vector<Ref<SnapZoneSync>>, SnapZone_SplitKeys_BetweenVQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<SnapZoneSync>>, SnapZone_SplitKeys_AlongVQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<SnapZoneSync>>, SnapZone_SplitKeys_AtSupportRing);
+    /// The panels that lay themselves, and the groups of what follows the first ones by hand.
+    OPTIONAL_FIELD(std::vector<Ref<Object>>, GO_VQPanels);
+    OPTIONAL_FIELD(Ref<Object>, GO_WedgeStayAll);
+    OPTIONAL_FIELD(Ref<Object>, GO_SplitKeysSupportRing);
+    OPTIONAL_FIELD(Ref<Object>, GO_SplitKeysBetweenPanels);
+    OPTIONAL_FIELD(Ref<Object>, GO_SplitKeysAlongPanels);
+    OPTIONAL_FIELD(Ref<Object>, GO_Scaffold);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_MainBeam1);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_MainBeam2);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_ClosingPlates);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_TapeGasket);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_VQPanels);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_PrecutGasketOuter);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_PrecutGasketOther);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_VQPanel1);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_VQPanel2);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_VQPanel3);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_VQPanel4);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_RopeCutGasket);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_WedgeStaay1);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_WedgeStaay2);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_WedgeStaayAll);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_SplitKeys_BetweenVQPanelsAll);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OH_SplitKeys_AlongVQPanelsAll);
+    OPTIONAL_FIELD(std::vector<Ref<ObjectHighlighter>>, OH_SplitKeys_BetweenVQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<ObjectHighlighter>>, OH_SplitKeys_AlongVQPanels);
+    OPTIONAL_FIELD(std::vector<Ref<ObjectHighlighter>>, OH_SplitKeys_AtSupportRing);
+    /// The tray's steel, solid, and as a panel looks before it is laid.
+    OPTIONAL_FIELD(Asset<Material>, Mat_VQTray);
+    OPTIONAL_FIELD(Asset<Material>, Mat_VQTray_Trasparent);
 
     /// The bottom basket's cloth: its glow, and the piece itself.
-    FIELD(Ref<ObjectHighlighter>, Cloth);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, Cloth);
     OPTIONAL_FIELD(Ref<ObjectHighlighter>, VQ_Thermocouple);
     /// The local rig's teleporter; taken at the first frame.
     Ref<tavik::Teleporter> teleporter;
     FIELD(Asset<CorvaneReactor_Sounds>, sounds);
-    FIELD(Ref<InteractableEventSync>, cloth);
-    FIELD(Ref<InteractableEventSync>, Gauge);
-    FIELD(Ref<SnapZoneSync>, BB_Feeler);
+    OPTIONAL_FIELD(Ref<InteractableEventSync>, cloth);
+    OPTIONAL_FIELD(Ref<InteractableEventSync>, Gauge);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, BB_Feeler);
     /// Pieces that build themselves up by a blend shape.
-    FIELD(Ref<MeshRenderer>, BB_Cloth);
-    FIELD(Ref<MeshRenderer>, BB_FeelerGauge);
-    FIELD(Ref<MeshRenderer>, BB_Bolts_Movement);
-    FIELD(Ref<MeshRenderer>, BB_Bolts_Nuts);
-    FIELD(Ref<AnimationPlayer>, FeelerGaugeAnim);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, BB_Cloth);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, BB_FeelerGauge);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, BB_Bolts_Movement);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, BB_Bolts_Nuts);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, FeelerGaugeAnim);
     /// The vessel's bottom, whose material the first cloth cleans.
-    FIELD(Ref<MeshRenderer>, Reactor);
+    OPTIONAL_FIELD(Ref<MeshRenderer>, Reactor);
     Asset<Material> ReactorMat;
-    FIELD(Ref<Slider>, DirtSlider);
+    OPTIONAL_FIELD(Ref<Slider>, DirtSlider);
 
     /// Does nothing: the steps call it as they begin.
     void UngrabFromBothHands() {}
