@@ -6,10 +6,7 @@
 set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tried with")
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
-set(survival_known_faults
-    # Started again through the menu after leaving, pushing the tray's tile (the second of the first row)
-    # opens the workshop's training, the second of the third row, in its place.
-    "reactor-2 leaves")
+set(survival_known_faults)
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})

@@ -168,7 +168,9 @@ void MenuRoad::AwaitModule(const std::function<void()>& frame, const std::string
 }
 
 void MenuRoad::Start(Trainee& trainee, const std::function<void()>& frame) {
-    PushTile(trainee, Action::Kind::Press);
+    // Back from the training, the hands are wherever it left them, close in front of the list, where a
+    // fingertip on its way across would push the tiles that it passes: the trainee points with the ray then.
+    PushTile(trainee, started_++ == 0 ? Action::Kind::Press : Action::Kind::Select);
     AwaitModule(frame, Format("pushing the tile of {}", module_));
 }
 

@@ -51,8 +51,8 @@ public:
 
     /// Opens the menu and runs `frame` until it shows the list of trainings. Throws `Stuck`.
     void SignIn(const std::function<void()>& frame);
-    /// Turns the list's pages to the module's tile and pushes it with a fingertip, then runs `frame` until
-    /// the module's scene is open. Throws `Stuck`.
+    /// Turns the list's pages to the module's tile and pushes it with a fingertip, or clicks it with the ray
+    /// when the module is started again, then runs `frame` until the module's scene is open. Throws `Stuck`.
     void Start(Trainee& trainee, const std::function<void()>& frame);
     /// Goes back to the menu, by the module's own way back if it stands one, and runs `frame` until the list
     /// is shown. Throws `Stuck`.
@@ -90,6 +90,7 @@ private:
     std::shared_ptr<LoopbackService> service_;
     std::string userName_;
     double signInSeconds_ = 0;
+    int started_ = 0;
 };
 
 }  // namespace tavik
