@@ -19,6 +19,24 @@ void ListTheSample(MenuWorld& member, size_t at, const std::string& name = "Usin
     menu.simImage.insert(menu.simImage.begin() + at, std::nullopt);
 }
 
+/// Moves the training whose root is `root` to place `at` of the menu's list.
+void MoveInTheList(MenuWorld& member, const std::string& root, size_t at) {
+    MainMenuManager& menu = member.Menu();
+    const auto found = std::ranges::find(menu.prefabs, root, &Template::name);
+    ASSERT_NE(found, menu.prefabs.end()) << root << " is not in the list";
+    const size_t from = static_cast<size_t>(found - menu.prefabs.begin());
+    const auto move = [&](auto& list) {
+        auto entry = list[from];
+        list.erase(list.begin() + from);
+        list.insert(list.begin() + at, entry);
+    };
+    move(menu.prefabList);
+    move(menu.simNames);
+    move(menu.sceneNames);
+    move(menu.prefabs);
+    move(menu.simImage);
+}
+
 /// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list.
 StepTexts SampleTexts() {
     StepTexts texts;
@@ -65,6 +83,8 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ClassroomService classroom{SampleTexts()};
     MenuWorld world{classroom.baseUrl};
     ListTheSample(world, 4);
+    // Followed by a training with no menu beside the trainee.
+    ASSERT_NO_FATAL_FAILURE(MoveInTheList(world, "MechanicsSample", 5));
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
     world.Choose(4);
     ASSERT_TRUE(world.RunUntil([&] { return InSample(world); }, 20s));
@@ -75,7 +95,10 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     const Object& list = *world.At("ModuleList");
     std::vector<size_t> rows;
     for (const Object* row : list.Children()) rows.push_back(row->Children().size());
-    EXPECT_THAT(rows, ElementsAre(3, 3, 3));
+    std::vector<size_t> full;
+    for (size_t left = world.Menu().simNames.size(); left > 0; left -= std::min<size_t>(left, 3))
+        full.push_back(std::min<size_t>(left, 3));
+    EXPECT_EQ(rows, full);
     EXPECT_FALSE(world.At("NoModules")->IsActiveSelf());
     const auto picture = [&](int index) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;

@@ -45,14 +45,16 @@ TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
     EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Train on your own");
     EXPECT_TRUE(world.At("bottomPanel")->IsActive());
 
-    // Eight trainings in rows of two; opening the list again adds none.
+    // Every training, in rows of two; opening the list again adds none.
     const Object& list = *world.At("SimsList");
-    ASSERT_EQ(list.Children().size(), 4u);
-    EXPECT_EQ(list.Children()[2]->Children().size(), 2u);
-    EXPECT_EQ(list.Children()[3]->Children().size(), 2u);
+    const size_t trainings = world.Menu().simNames.size();
+    const size_t rows = (trainings + 1) / 2;
+    ASSERT_EQ(list.Children().size(), rows);
+    EXPECT_EQ(list.Children()[rows - 2]->Children().size(), 2u);
+    EXPECT_EQ(list.Children()[rows - 1]->Children().size(), 2 - trainings % 2);
     world.Press("Multi");
     ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
-    EXPECT_EQ(world.At("SimsList")->Children().size(), 4u);
+    EXPECT_EQ(world.At("SimsList")->Children().size(), rows);
     EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Create a session for Trainee");
 }
 

@@ -8,6 +8,11 @@ namespace {
 
 using Kind = Action::Kind;
 
+/// The tile of training `index` in the list of two to a row.
+std::string Tile(int index) {
+    return Format("SimsList/{}/{}", index / 2, index % 2);
+}
+
 Action Click(const std::string& target) {
     return {.kind = Kind::Select, .target = target};
 }
@@ -36,8 +41,8 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
         EXPECT_EQ(asha.Read("UserName"), "asha");
 
-        // The first training of the list, alone, pushed with a finger.
-        asha.Do({Push("SimsList/0/1")});
+        // The PC builder, alone, pushed with a finger.
+        asha.Do({Push(Tile(world.PcBuilder()))});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
@@ -86,8 +91,11 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_FALSE(world.At("SimsPrevious")->IsActive());
     EXPECT_EQ(asha.Read("SimsPage"), "Page 1 of 2");
 
+    // The rest on the second page.
+    std::vector<size_t> second;
+    for (size_t row = 3; row < list.Children().size(); ++row) second.push_back(row);
     asha.Do({Push("SimsNext")});
-    EXPECT_THAT(shownRows(), ElementsAre(3));
+    EXPECT_EQ(shownRows(), second);
     EXPECT_FALSE(world.At("SimsNext")->IsActive());
     EXPECT_EQ(asha.Read("SimsPage"), "Page 2 of 2");
     asha.Do({Push("SimsPrevious")});
@@ -97,8 +105,10 @@ TEST(MenuWalk, TheListOfTrainingsTurnsItsPagesByFingertipAndByRayAndStartsOneFro
     EXPECT_EQ(world.Menu().currentMode, e_ModeNames::Solo);
 
     // The last training, on the second page, pushed with a finger.
-    asha.Do({Click("SimsNext"), Push("SimsList/3/1")});
-    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PackingPlant"; }, 20s));
+    const int last = static_cast<int>(world.Menu().sceneNames.size()) - 1;
+    const std::string lastScene = world.Menu().sceneNames.back();
+    asha.Do({Click("SimsNext"), Push(Tile(last))});
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == lastScene; }, 20s));
 }
 
 TEST(MenuWalk, SignsInWithTheDeviceAndThePin) {
@@ -158,7 +168,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
                traineeWorld.Screen() == e_ScreenNames::joinSession;
     }));
 
-    asha.Do({Click("SimsList/0/1")});
+    asha.Do({Click(Tile(trainerWorld.PcBuilder()))});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
     const std::string code = asha.Read("StartCode");
     ASSERT_EQ(code.size(), 6u);

@@ -66,7 +66,7 @@ void ModuleEnvironmentManager::SetEnvironmentPolice() {
     if (!Platform::Instance()) return;
     // The platform serves the menu, and the menu knows the module: the room's index reaches it first.
     const MenuLink* menu = MenuLink::Get();
-    const int m = menu ? menu->selectedModuleIndex() : -1;
+    const int m = fixedModuleIndex >= 0 ? fixedModuleIndex : menu ? menu->selectedModuleIndex() : -1;
     Log::Info("SetEnv for {}", m);
     if (Modules.size() < kModuleCount || !automaticModuleEnabler) return;
     Log::Info("Everything seems valid");

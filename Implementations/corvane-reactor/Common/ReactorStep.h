@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Tween.h"
+#include "Engine/Interaction/ObjectPointer.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -88,6 +89,17 @@ protected:
     }
     /// Takes the piece out of the hand that holds it; a released piece falls.
     static void Release(const Ref<InteractableEventSync>& piece) { piece->interactable->Ungrab(); }
+    /// When a wipe is done: the chime, the wipe's progress put away, the cloth taken out of the hand that
+    /// holds it, and the cloth put away, a second apart.
+    Routine PutAwayTheCloth(Ref<InteractableEventSync> cloth, Ref<Object> progress, Ref<Object> clothObject) {
+        PlaySFXAudio(this->sim->sounds->BB_Chime);
+        co_await Wait(1000);
+        progress->Hide();
+        co_await Wait(1000);
+        Release(cloth);
+        co_await Wait(1000);
+        clothObject->Hide();
+    }
     static void Falls(ObjectRef piece) {
         if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(false);
     }
@@ -124,6 +136,30 @@ protected:
         object->SetLocalScale(Vec3{0});
         object->SetActive(true);
         ScaleTo(object, size, Seconds{seconds});
+    }
+
+    /// Whether a ray's selection hit an object of this tag, compared whole. A selection that hit nothing
+    /// is a mismatch.
+    static bool Tagged(const PointerEventData& selection, std::string_view tag) {
+        return selection.hit && selection.hit->object && selection.hit->object->tag == tag;
+    }
+
+    /// Switches the first `count` box colliders of `object` and its active descendants, as where a group
+    /// holds more colliders than those one selects.
+    static void SetBoxColliders(ObjectRef object, bool value, size_t count) {
+        for (const Ref<BoxCollider>& collider : object->GetAllInChildren<BoxCollider>()) {
+            if (count-- == 0) return;
+            collider->SetEnabled(value);
+        }
+    }
+
+    /// The instant move, with no fade and no wait: one who trains alone goes from one fixed place to the
+    /// next as the work moves.
+    void Jump(Ref<Object> position) {
+        const Ref<tavik::Teleporter> teleporter = this->sim->teleporter;
+        teleporter->SetActive(true);
+        teleporter->Teleport(position);
+        teleporter->SetActive(false);
     }
 
     /// The faded teleport: the screen goes black, the rig is put at `target`, and a second later the
