@@ -1,3 +1,4 @@
+#include "Framework/Platform/Panels/PointerPager.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/SingleUser/Steps.h"
 #include "Tests/Support/TestWorld.h"
@@ -97,19 +98,24 @@ TEST(AloneAtTheBasket, TheBasketsGrimeCountsTheClothOnlyOnceItsOwnWipeHasBegun) 
     EXPECT_FLOAT_EQ(grime->timeleft, 5);
 }
 
-TEST(AloneAtTheBasket, TheAssembledBasketGlidesOnceAndASecondSelectionLeavesTheGaugeToDo) {
+TEST(AloneAtTheBasket, EachPartSelectedTwiceActsOnceAndLeavesTheNextSubStepToDo) {
     AloneAtTheBasket world;
     world.GoInside();
     world.Run(15s);
     world.Grab("cloth");
     world.sim->cleaninganim->cleaning();
     ASSERT_TRUE(world.ReachSubStep(4));
+    // The halves selected twice wait once for their cross: the cross completes its own sub-step only.
     world.Run(12s);
     world.Select("BB_AssemblyRight");
+    world.Run(500ms);
+    world.Select("BB_AssemblyLeft");
     world.Run(5s);
     world.Select("Locating_Cross");
     ASSERT_TRUE(world.ReachSubStep(5));
-    world.Run(10s);
+    world.Run(2s);
+    EXPECT_EQ(world.SubStep(), 5);
+    world.Run(8s);
     world.Select("BB_BoltsObj");
     ASSERT_TRUE(world.ReachSubStep(6));
     world.Run(10s);
@@ -120,6 +126,60 @@ TEST(AloneAtTheBasket, TheAssembledBasketGlidesOnceAndASecondSelectionLeavesTheG
     world.Select("BB_Assembly");
     world.Run(3s);
     EXPECT_EQ(world.SubStep(), 7);
+}
+
+/// The distribution tray for one who trains alone, driven the same way.
+struct AloneAtTheTray : TestWorld {
+    AloneAtTheTray() {
+        Open("- include: reactor/solo-tray/scene\n- use: reactor/solo-tray/module");
+        sim = Find<SoloReactor_Sim>();
+        Run(100ms);
+    }
+
+    Ref<SoloReactor_Sim> sim;
+
+    int SubStep() const {
+        const Ref<const StepScriptBase> step = Find<StepManager>()->CurrentStep();
+        return step ? step->CurrentSubStep() : -1;
+    }
+    void Select(std::string_view id) {
+        sim->straightPointer->OnSelected(PointerEventData{.hit = PointerHit{.object = At(id)}});
+    }
+    /// Selects `id` each second, as one who has not yet been heard would, until the sub-step moves on.
+    bool SelectUntilDone(std::string_view id) {
+        const int now = SubStep();
+        for (int tries = 0; tries < 40 && SubStep() == now; ++tries) {
+            Select(id);
+            Run(1s);
+        }
+        return RunUntil([&] { return SubStep() > now; });
+    }
+    bool Reach(int n) {
+        return RunUntil([&] { return SubStep() == n; });
+    }
+};
+
+TEST(AloneAtTheTray, TheThermocoupleSelectedAgainLaterCompletesNothing) {
+    AloneAtTheTray world;
+    ASSERT_TRUE(world.SelectUntilDone("StartPlate"));
+    world.Run(10s);
+    for (int page = 1; page <= 4; ++page) UI_Handler::UI_Next()(page);
+    ASSERT_TRUE(world.Reach(2));
+    ASSERT_TRUE(world.SelectUntilDone("MainBeamSouth"));
+    ASSERT_TRUE(world.SelectUntilDone("ClosingPlateEast"));
+    ASSERT_TRUE(world.Reach(5));
+    ASSERT_TRUE(world.SelectUntilDone("PanelsSouth"));
+    ASSERT_TRUE(world.Reach(8));
+    ASSERT_TRUE(world.SelectUntilDone("Thermocouple"));
+    ASSERT_TRUE(world.Reach(10));
+
+    // The split keys wait; the thermocouple, done already, is selected again.
+    world.Run(10s);
+    world.Select("Thermocouple");
+    world.Run(6s);
+    EXPECT_EQ(world.SubStep(), 10);
+    ASSERT_TRUE(world.SelectUntilDone("PanelKeysNorth"));
+    EXPECT_EQ(world.SubStep(), 11);
 }
 
 }  // namespace

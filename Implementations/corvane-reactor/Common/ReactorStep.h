@@ -122,6 +122,23 @@ protected:
         });
     }
 
+    /// Subscribes a member function of the step to `event` for good, once: a handler that subscribes it
+    /// again, as a part selected twice does, leaves one subscription, so that a later raise cannot run it
+    /// twice and complete a sub-step that has not been done.
+    template <class... Args, class Method>
+    void Listen(Event<Args...>& event, Method method) {
+        auto* step = static_cast<typename MemberClass<Method>::type*>(this);
+        event.Remove(step, method);
+        event.Add(step, method);
+    }
+    /// The same for one raise.
+    template <class... Args, class Method>
+    void ListenOnce(Event<Args...>& event, Method method) {
+        auto* step = static_cast<typename MemberClass<Method>::type*>(this);
+        event.Remove(step, method);
+        event.Once(step, method);
+    }
+
     /// Resumes at the next raise of `event`, or at once if it has been raised in this sub-step already and no
     /// wait has taken that raise; yields the argument of an event that has one. For a sub-step that waits in
     /// its own routine: `Ref<Object> basket = co_await Next(zone->Snapped);`.

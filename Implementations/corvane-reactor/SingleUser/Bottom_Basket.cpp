@@ -49,7 +49,7 @@ Routine Bottom_Basket::Step2() {
     Remind(sim->sounds->BB_2b, 0);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &Bottom_Basket::CheckReactor);
+    Listen(sim->straightPointer->Selected, &Bottom_Basket::CheckReactor);
 }
 
 Routine Bottom_Basket::CheckReactor(PointerEventData data) {
@@ -115,7 +115,7 @@ Routine Bottom_Basket::Step4() {
     Remind(sim->sounds->BB_4d, 1);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &Bottom_Basket::CheckHalf_BB);
+    Listen(sim->straightPointer->Selected, &Bottom_Basket::CheckHalf_BB);
 }
 
 Routine Bottom_Basket::CheckHalf_BB(PointerEventData data) {
@@ -135,7 +135,7 @@ Routine Bottom_Basket::CheckHalf_BB(PointerEventData data) {
     Blend(sim->BB_LocatingCross);
     Pulse(sim->Locating_Cross->Get<ObjectHighlighter>());
     Remind(sim->sounds->BB_4b, 1);
-    sim->straightPointer->Selected.Add(this, &Bottom_Basket::CheckCrossObj);
+    Listen(sim->straightPointer->Selected, &Bottom_Basket::CheckCrossObj);
     co_await Wait(3000);
     Ray(true);
 }
@@ -165,7 +165,7 @@ Routine Bottom_Basket::Step5() {
     Remind(sim->sounds->BB_5b, 1);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &Bottom_Basket::CheckBolt);
+    Listen(sim->straightPointer->Selected, &Bottom_Basket::CheckBolt);
 }
 
 void Bottom_Basket::CheckBolt(PointerEventData data) {
@@ -195,7 +195,7 @@ Routine Bottom_Basket::Step6() {
     Remind(sim->sounds->BB_6b, 1);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &Bottom_Basket::CheckBBAssembly);
+    Listen(sim->straightPointer->Selected, &Bottom_Basket::CheckBBAssembly);
 }
 
 // Acts once: the basket keeps its collider, and selecting it again must not start the glide anew.
@@ -206,7 +206,7 @@ void Bottom_Basket::CheckBBAssembly(PointerEventData data) {
     Chime();
     Ray(false);
     sim->lerPing->checklerp = true;
-    sim->lerPing->PosLerp.Once(this, &Bottom_Basket::checklerping);
+    ListenOnce(sim->lerPing->PosLerp, &Bottom_Basket::checklerping);
     StopReminder();
     Log::Info("checking");
 }

@@ -119,11 +119,19 @@ private:
     Routine Step14();
     Routine Accepted(std::vector<Ref<ObjectHighlighter>> pulses, Ref<Object> colliders);
     void Built(bool stopReminder);
-    /// Waits for the end of the build-up just started: an earlier one's end does not count.
+    /// Waits for the end of the build-up just started, for sub-step `at`: an earlier build-up's end does
+    /// not count, a part selected twice waits once, and a selection whose sub-step is over by now waits for
+    /// nothing, so that it cannot complete the next one.
     template <class Result>
-    void WhenBuilt(Result (VQ_Tray::*handler)()) {
-        sim->bs->blendAnim.Once(this, handler);
+    void WhenBuilt(int at, Result (VQ_Tray::*handler)()) {
+        if (CurrentSubStep() != at || building_ == at) return;
+        building_ = at;
+        sim->bs->blendAnim.Once(this, [this, at, handler] {
+            building_ = -1;
+            if (CurrentSubStep() == at) (this->*handler)();
+        });
     }
+    int building_ = -1;
 };
 
 }  // namespace tavik

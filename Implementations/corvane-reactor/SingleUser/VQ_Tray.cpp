@@ -18,7 +18,7 @@ Routine VQ_Tray::Step0() {
     Jump(sim->firstPosition);
     co_await Wait(2000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::VQ_Tray_scene_Start);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::VQ_Tray_scene_Start);
 }
 
 void VQ_Tray::VQ_Tray_scene_Start(PointerEventData data) {
@@ -71,16 +71,17 @@ Routine VQ_Tray::Step2() {
     SetBoxColliders(sim->Main_Beams, true, 2);
     Remind(sim->sounds->VQ_2b, 0);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckMainBeam);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckMainBeam);
 }
 
 Routine VQ_Tray::CheckMainBeam(PointerEventData data) {
+    const int at = CurrentSubStep();
     sim->VQ_MainBeam->StopPulse();
     if (!Tagged(data, "MainBeam")) co_return;
     Ray(false);
     Chime();
     Blend(sim->SM_VQ_MainBeams, 0);
-    WhenBuilt(&VQ_Tray::MainBeamAnimComplete);
+    WhenBuilt(at, &VQ_Tray::MainBeamAnimComplete);
 }
 
 void VQ_Tray::MainBeamAnimComplete() {
@@ -102,16 +103,17 @@ Routine VQ_Tray::Step3() {
     SetColliders(sim->ClosingPlates, true);
     Remind(sim->sounds->VQ_3b, 0);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckClosingPlates);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckClosingPlates);
 }
 
 void VQ_Tray::CheckClosingPlates(PointerEventData data) {
+    const int at = CurrentSubStep();
     if (!Tagged(data, "ClosingPlates")) return;
     sim->VQ_ClosingPlates->StopPulse();
     Ray(false);
     Chime();
     Blend(sim->SM_VQ_ClosingGates, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForClosingPlates);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForClosingPlates);
 }
 
 void VQ_Tray::CheckAnimDoneForClosingPlates() {
@@ -124,6 +126,7 @@ void VQ_Tray::CheckAnimDoneForClosingPlates() {
 // The glued tape gasket, placed for the trainee
 
 Routine VQ_Tray::Step4() {
+    const int at = CurrentSubStep();
     co_await Say(sim->sounds->VQ_4a);
     Blend(sim->SM_VQ_GlueTapeGasket, 1);
     Pulse(sim->VQ_GlueCutGasket);
@@ -131,7 +134,7 @@ Routine VQ_Tray::Step4() {
     sim->VQ_GlueCutGasket->StopPulse();
     Chime();
     Blend(sim->SM_VQ_GlueTapeGasket, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForGlueGasket);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForGlueGasket);
 }
 
 void VQ_Tray::CheckAnimDoneForGlueGasket() {
@@ -152,19 +155,21 @@ Routine VQ_Tray::Step5() {
     Remind(sim->sounds->VQ_6b, 0);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckVQPanels);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckVQPanels);
 }
 
 Routine VQ_Tray::CheckVQPanels(PointerEventData data) {
+    const int at = CurrentSubStep();
     if (!Tagged(data, "VQPanels")) co_return;
     sim->VQ_PanelsParts->StopPulse();
     Ray(false);
     Chime();
     Blend(sim->SM_VQ_VQPanels, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForPanelParts);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForPanelParts);
 }
 
 Routine VQ_Tray::CheckAnimDoneForPanelParts() {
+    const int at = CurrentSubStep();
     Chime();
     SetColliders(sim->VQ_Panels_Parts, false);
     StopReminder();
@@ -173,7 +178,7 @@ Routine VQ_Tray::CheckAnimDoneForPanelParts() {
     Chime();
     co_await Wait(2000);
     Blend(sim->SM_VQ_PanelsAll, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForAllPanels);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForAllPanels);
 }
 
 void VQ_Tray::CheckAnimDoneForAllPanels() {
@@ -183,6 +188,7 @@ void VQ_Tray::CheckAnimDoneForAllPanels() {
 // The pre-cut gasket, placed for the trainee
 
 Routine VQ_Tray::Step6() {
+    const int at = CurrentSubStep();
     co_await Say(sim->sounds->VQ_5a);
     Blend(sim->SM_VQ_PreCutGasketParts, 2);
     Pulse(sim->VQ_PrecutGasket);
@@ -191,17 +197,18 @@ Routine VQ_Tray::Step6() {
     Blend(sim->SM_VQ_PreCutGasketParts, 1);
     co_await Wait(2000);
     Blend(sim->SM_VQ_PreCutGasketParts, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForPrecutGasket);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForPrecutGasket);
 }
 
 Routine VQ_Tray::CheckAnimDoneForPrecutGasket() {
+    const int at = CurrentSubStep();
     co_await Wait(2000);
     Blend(sim->SM_Pre_Cut_Gasket_All, 1);
     Pulse(sim->VQ_PreCutGAsketAll);
     co_await Wait(2000);
     sim->VQ_PreCutGAsketAll->StopPulse();
     Blend(sim->SM_Pre_Cut_Gasket_All, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForAllPreGasket);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForAllPreGasket);
 }
 
 void VQ_Tray::CheckAnimDoneForAllPreGasket() {
@@ -211,13 +218,14 @@ void VQ_Tray::CheckAnimDoneForAllPreGasket() {
 // The rope gasket, placed for the trainee
 
 Routine VQ_Tray::Step7() {
+    const int at = CurrentSubStep();
     co_await Say(sim->sounds->VQ_7a);
     Blend(sim->SM_RopeCutGasket, 1);
     Pulse(sim->VQ_RopeGasket);
     co_await Wait(2000);
     sim->VQ_RopeGasket->StopPulse();
     Blend(sim->SM_RopeCutGasket, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForRopeGasket);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForRopeGasket);
 }
 
 void VQ_Tray::CheckAnimDoneForRopeGasket() {
@@ -232,18 +240,19 @@ Routine VQ_Tray::Step8() {
     Pulse(sim->VQ_Thermocouple);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckThermoCouple);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckThermoCouple);
 }
 
 // Acts once: the thermocouple keeps its colliders, and selecting it in a later sub-step must not complete
 // that one with its work undone.
 Routine VQ_Tray::CheckThermoCouple(PointerEventData data) {
+    const int at = CurrentSubStep();
     if (!Tagged(data, "Thermocouple")) co_return;
     sim->straightPointer->Selected.Remove(this, &VQ_Tray::CheckThermoCouple);
     co_await Accepted({sim->VQ_Thermocouple}, {});
     Blend(sim->SM_Thermocouple, 0);
     StopReminder();
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForThermocouple);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForThermocouple);
 }
 
 void VQ_Tray::CheckAnimDoneForThermocouple() {
@@ -253,13 +262,14 @@ void VQ_Tray::CheckAnimDoneForThermocouple() {
 // The manway, placed for the trainee
 
 Routine VQ_Tray::Step9() {
+    const int at = CurrentSubStep();
     co_await Say(sim->sounds->VQ_9a);
     Blend(sim->SM_Manway, 1);
     Pulse(sim->VQ_ManWay);
     co_await Wait(2000);
     sim->VQ_ManWay->StopPulse();
     Blend(sim->SM_Manway, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForManway);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForManway);
 }
 
 void VQ_Tray::CheckAnimDoneForManway() {
@@ -295,14 +305,15 @@ Routine VQ_Tray::Step10() {
     Remind(sim->sounds->VQ_10b, 0);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckSplitSetFor_VQ_Panel);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckSplitSetFor_VQ_Panel);
 }
 
 Routine VQ_Tray::CheckSplitSetFor_VQ_Panel(PointerEventData data) {
+    const int at = CurrentSubStep();
     if (!Tagged(data, "SplitSetPanel")) co_return;
     co_await Accepted({sim->VQ_SpitSetsForPanel, sim->VQ_WedgeStay}, sim->SplitSets_VQPanel);
     Blend(sim->SM_SpitSetsForPanel, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForSpitSetPanel);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForSpitSetPanel);
 }
 
 void VQ_Tray::CheckAnimDoneForSpitSetPanel() {
@@ -319,16 +330,17 @@ Routine VQ_Tray::Step11() {
     Remind(sim->sounds->VQ_11b, 0);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckSplitSetFor_MainBeam);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckSplitSetFor_MainBeam);
 }
 
 Routine VQ_Tray::CheckSplitSetFor_MainBeam(PointerEventData data) {
+    const int at = CurrentSubStep();
     if (!Tagged(data, "SplitSetMainBeam")) co_return;
     co_await Accepted({sim->Vq_SplitSetForMainBeam}, sim->Splitset_MainBeam);
     // Both end in the same frame; the first end completes the sub-step, once.
     Blend(sim->SM_SplitForMainBeam, 1);
     Blend(sim->SM_SplitForMainBeam, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForSplitMainBeam);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForSplitMainBeam);
 }
 
 void VQ_Tray::CheckAnimDoneForSplitMainBeam() {
@@ -350,14 +362,15 @@ Routine VQ_Tray::Step12() {
     Remind(sim->sounds->VQ_12b, 0);
     co_await Wait(3000);
     Ray(true);
-    sim->straightPointer->Selected.Add(this, &VQ_Tray::CheckSplitSetFor_SupportingRing);
+    Listen(sim->straightPointer->Selected, &VQ_Tray::CheckSplitSetFor_SupportingRing);
 }
 
 Routine VQ_Tray::CheckSplitSetFor_SupportingRing(PointerEventData data) {
+    const int at = CurrentSubStep();
     if (!Tagged(data, "SplitSetSR")) co_return;
     co_await Accepted({sim->Vq_SplitsetForSupportingRing}, sim->Splitset_supportingRing);
     Blend(sim->SM_SplitforSupportingRing, 0);
-    WhenBuilt(&VQ_Tray::CheckAnimDoneForSupportingRing);
+    WhenBuilt(at, &VQ_Tray::CheckAnimDoneForSupportingRing);
 }
 
 void VQ_Tray::CheckAnimDoneForSupportingRing() {
