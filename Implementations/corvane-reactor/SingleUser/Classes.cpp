@@ -6,7 +6,7 @@
 namespace tavik {
 
 void RegisterCorvaneReactorSingleUser(Registry& registry) {
-    registry.Add<SoloReactor_Sim, Bottom_Basket, VQ_Tray>();
+    registry.Add<SoloReactor_Sim, Bottom_Basket, VQ_Tray, Module4>();
 }
 
 }  // namespace tavik

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Animation/AnimationPlayer.h"
+#include "Engine/Audio/VideoPlayer.h"
 #include "Engine/Interaction/BooleanAction.h"
+#include "Engine/Interaction/Drive.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Slider.h"
@@ -148,6 +150,69 @@ public:
     OPTIONAL_FIELD(Ref<ObjectHighlighter>, VQ_SpitSetsForPanel);
     OPTIONAL_FIELD(Ref<ObjectHighlighter>, Vq_SplitSetForMainBeam);
     OPTIONAL_FIELD(Ref<ObjectHighlighter>, Vq_SplitsetForSupportingRing);
+
+    // The manway insert.
+    OPTIONAL_FIELD(Ref<Object>, ManwayInsert1);
+    OPTIONAL_FIELD(Ref<Object>, ManwayInsert2);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHMaywayInsert1);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHManwayInsert2);
+    OPTIONAL_FIELD(Ref<Object>, HMCManWayInsert1);
+    OPTIONAL_FIELD(Ref<Object>, HMCManWayInsert2);
+    OPTIONAL_FIELD(Ref<Object>, SZManwayInsert1Mod4);
+    OPTIONAL_FIELD(Ref<Object>, SZManwayInsert2Mod4);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SZManwayInsert1);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SZManwayInsert2);
+    OPTIONAL_FIELD(Ref<Object>, PreCutGasketMod4);
+    OPTIONAL_FIELD(Ref<Object>, BoltsGo);
+    OPTIONAL_FIELD(Ref<Object>, NUtsMod4GO);
+    OPTIONAL_FIELD(std::vector<Ref<Object>>, NutsMod4);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, PreCutGasketMod4Anim);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, BoltsAnimMod4);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, NutsAnimMods4);
+    OPTIONAL_FIELD(Ref<Object>, ClosingPlatesGoMod4);
+    OPTIONAL_FIELD(Ref<Object>, RingGAsketGOMod4);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHClosingPlatesMod4);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHRingGasketMOd4);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, ClosingPlateMod4Anim);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, RingGasketMod4Anim);
+    OPTIONAL_FIELD(Ref<Object>, ArrowHead);
+    /// The assembled insert; its first child carries the parts.
+    OPTIONAL_FIELD(Ref<Object>, ManwayINsertGO);
+    OPTIONAL_FIELD(Ref<Object>, SnapZoneOfManwayInsertWhole);
+    OPTIONAL_FIELD(Ref<Object>, HMCSZManywayComplete);
+    OPTIONAL_FIELD(Ref<Object>, ManWayInsertWhole_Cube);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHCompleteManwayInsert);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SZManwayInsertComplete);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, ManywayLerpDownAnim);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHLockingBar1);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHLockingBar2);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHLockingBar3);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHLockingBar4);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHLockingBar5);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHLockingBar6);
+    OPTIONAL_FIELD(Ref<Object>, LockingBarJoint);
+    OPTIONAL_FIELD(Ref<Drive>, LockingBarMovable1);
+    OPTIONAL_FIELD(Ref<Interactable>, LockingBarIF);
+    /// The other locking bars, which turn by themselves.
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, LB1Anim);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, LB2Anim);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, LB3Anim);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, LB4Anim);
+    OPTIONAL_FIELD(Ref<AnimationPlayer>, LB5Anim);
+    OPTIONAL_FIELD(Ref<Object>, UIVideoPanelMOD4);
+    OPTIONAL_FIELD(Ref<VideoPlayer>, UIVideoLB);
+    OPTIONAL_FIELD(Ref<Object>, SplitKey1II);
+    OPTIONAL_FIELD(Ref<Object>, Splitkey2II);
+    OPTIONAL_FIELD(Ref<Object>, SZSP1);
+    OPTIONAL_FIELD(Ref<Object>, SZSP2);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SZSplitkey1);
+    OPTIONAL_FIELD(Ref<SnapZoneSync>, SZSplitkey2);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHSP1);
+    OPTIONAL_FIELD(Ref<ObjectHighlighter>, OHSP2);
+    OPTIONAL_FIELD(Ref<Object>, HMCSP1);
+    OPTIONAL_FIELD(Ref<Object>, HMCSP2);
+    /// The placed split keys, which grow in when both are placed.
+    OPTIONAL_FIELD(std::vector<Ref<Object>>, GOSP);
 
     void OnStart() override;
     /// Gives the rig back as it was: the ray off, the stick movement and the body on.

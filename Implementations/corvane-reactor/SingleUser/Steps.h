@@ -134,4 +134,48 @@ private:
     int building_ = -1;
 };
 
+/// The manway insert, alone: the halves placed with their gasket, bolts and nuts, the closing plates and the
+/// ring gasket, the whole insert set into the manway, the locking bar turned after its video, and the split
+/// keys placed. It stays in its last sub-step, with the cloth laid out.
+class Module4 : public SoloStep {
+    SUB_STEPS(Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7);
+
+public:
+    /// Kept for scenes that set them; nothing reads them.
+    std::vector<Asset<const AudioClip>> sounds;
+    int count = 0;
+
+    Routine OnLerpComplete();
+    Routine Onlerpcompleteforgasket();
+    void ManwayInsert1Snapped();
+    Routine ManWayInsert2Snapped();
+    Routine OnLerpCompleteNuts();
+    Routine OnlerpcompleteforClosingPlate();
+    Routine OnlerpcompleteforRingPlate();
+    Routine ManwayInsertCompleteSnapped();
+    Routine UIVideoComplete();
+    Routine LockingBarFixed(float value);
+    Routine OnLerpCompleteSplitKeys();
+    void SK1Snapped();
+    void SK2Snapped();
+    void OnLerpCompleteSplitKeysGO();
+
+private:
+    Routine Step0();
+    Routine Step1();
+    Routine Step2();
+    Routine Step3();
+    Routine Step4();
+    Routine Step5();
+    Routine Step6();
+    Routine Step7();
+    /// Grows `parts` to their own size at 0.8 a second, then `done`.
+    template <class Result>
+    void ScaleIn(std::vector<Ref<Object>> parts, Result (Module4::*done)()) {
+        for (const Ref<Object>& part : parts) part->Show();
+        sim->Scaling1->Run(Vec3{1}, std::move(parts), true, LerpScale::Mode::MoveTowards, 0.8f);
+        ListenOnce(sim->Scaling1->LerpComplete, done);
+    }
+};
+
 }  // namespace tavik
