@@ -28,13 +28,17 @@ struct AloneAtTheBasket : TestWorld {
     bool ReachSubStep(int n) {
         return RunUntil([&] { return SubStep() == n; });
     }
-    /// Into the vessel, at the first wipe.
-    void GoInside() {
+    /// Past both start panels, to where the reactor waits to be selected.
+    void StartBoth() {
         Click("SceneUI_Start/Button");
         ASSERT_TRUE(ReachSubStep(1));
         Click("BB_start_UI/Button");
         ASSERT_TRUE(ReachSubStep(2));
         Run(12s);
+    }
+    /// Into the vessel, at the first wipe.
+    void GoInside() {
+        ASSERT_NO_FATAL_FAILURE(StartBoth());
         Select("ReactorManway");
         ASSERT_TRUE(ReachSubStep(3));
     }
@@ -59,11 +63,7 @@ TEST(AloneAtTheBasket, AStartPressedBeforeItsWaitBeginsCountsWhenItBegins) {
 
 TEST(AloneAtTheBasket, ASelectionOfNothingOrTheWrongPartLeavesTheReactorWaiting) {
     AloneAtTheBasket world;
-    world.Click("SceneUI_Start/Button");
-    ASSERT_TRUE(world.ReachSubStep(1));
-    world.Click("BB_start_UI/Button");
-    ASSERT_TRUE(world.ReachSubStep(2));
-    world.Run(12s);
+    ASSERT_NO_FATAL_FAILURE(world.StartBoth());
     world.Select();
     world.Select("Pallet");
     world.Run(3s);
