@@ -21,6 +21,7 @@
 #include "Framework/Runtime/Classes.h"
 #include "Implementations/corvane-reactor/Common/Classes.h"
 #include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
+#include "Implementations/corvane-reactor/SingleUser/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
 #include "Implementations/kalmor-simulation/M1/Classes.h"
 #include "Implementations/kalmor-simulation/M2/Classes.h"
@@ -68,6 +69,7 @@ std::shared_ptr<Registry> AllClasses() {
 
     RegisterCorvaneReactorCommon(*all);
     RegisterCorvaneReactorFirstSimulation(*all);
+    RegisterCorvaneReactorSingleUser(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);
     RegisterKalmorM2(*all);

@@ -63,10 +63,11 @@ std::vector<int> ModuleEnvironmentManager::ShownModules(int m) {
 }
 
 void ModuleEnvironmentManager::SetEnvironmentPolice() {
-    if (!Platform::Instance()) return;
+    // A scene of one module's own is set up for it also when it is opened without the menu.
+    if (!Platform::Instance() && fixedModuleIndex < 0) return;
     // The platform serves the menu, and the menu knows the module: the room's index reaches it first.
     const MenuLink* menu = MenuLink::Get();
-    const int m = menu ? menu->selectedModuleIndex() : -1;
+    const int m = fixedModuleIndex >= 0 ? fixedModuleIndex : menu ? menu->selectedModuleIndex() : -1;
     Log::Info("SetEnv for {}", m);
     if (Modules.size() < kModuleCount || !automaticModuleEnabler) return;
     Log::Info("Everything seems valid");

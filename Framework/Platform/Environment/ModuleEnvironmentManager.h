@@ -15,6 +15,9 @@ public:
 
     /// The reactor is only set up when this is on; off, it stays as the scene made it.
     FIELD(bool, automaticModuleEnabler, true);
+    /// A scene of one module's own sets the reactor up for that module's place among the internals,
+    /// whatever its place in the menu's list; -1 follows the menu.
+    FIELD(int, fixedModuleIndex, -1);
     /// Kept for scenes that set it; nothing reads it.
     FIELD(bool, automaticSurfaceColliderEnabler, true);
     /// What each module leaves for those after it, by the module's place in the menu's list.

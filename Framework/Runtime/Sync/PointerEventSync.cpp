@@ -4,8 +4,20 @@ namespace tavik {
 
 void PointerEventSync::OnCreate() {
     netView = GetObject().GetInParents<NetworkView>();
-    pointer = Get<ObjectPointer>();
-    if (!pointer) return Log::Warning("{} has no pointer to mirror", GetObject().Path());
+    if (const Ref<ObjectPointer> own = Get<ObjectPointer>()) return Follow(own);
+    Log::Info("{} has no pointer of its own; it mirrors the one it is given", GetObject().Path());
+}
+
+void PointerEventSync::Follow(Ref<ObjectPointer> source) {
+    if (pointer) {
+        pointer->Activated.RemoveAll(this);
+        pointer->Deactivated.RemoveAll(this);
+        pointer->Entered.RemoveAll(this);
+        pointer->Exited.RemoveAll(this);
+        pointer->Selected.RemoveAll(this);
+    }
+    pointer = std::move(source);
+    if (!pointer) return;
     pointer->Activated.Add(this, &PointerEventSync::OnActivated);
     pointer->Deactivated.Add(this, &PointerEventSync::OnDeactivated);
     pointer->Entered.Add(this, &PointerEventSync::OnEntered);

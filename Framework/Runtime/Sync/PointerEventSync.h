@@ -12,8 +12,12 @@ namespace tavik {
 /// point, normal and distance. The receiver rebuilds it around its own copy of that object.
 class PointerEventSync : public Component, public RemoteCallable {
 public:
-    /// On the same object.
+    /// On the same object, or the one given to `Follow`.
     Ref<ObjectPointer> pointer;
+
+    /// Mirrors `source` in place of the pointer it mirrored, such as a ray of the local player's rig that
+    /// outlives this module.
+    void Follow(Ref<ObjectPointer> source);
 
     EVENT(Activated, PointerEventData);
     EVENT(Deactivated, PointerEventData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Tween.h"
+#include "Engine/Interaction/ObjectPointer.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -90,6 +91,17 @@ protected:
     }
     /// Takes the piece out of the hand that holds it; a released piece falls.
     static void Release(const Ref<InteractableEventSync>& piece) { piece->interactable->Ungrab(); }
+    /// When a wipe is done: the chime, the wipe's progress put away, the cloth taken out of the hand that
+    /// holds it, and the cloth put away, a second apart.
+    Routine PutAwayTheCloth(Ref<InteractableEventSync> cloth, Ref<Object> progress, Ref<Object> clothObject) {
+        PlaySFXAudio(this->sim->sounds->BB_Chime);
+        co_await Wait(1000);
+        progress->Hide();
+        co_await Wait(1000);
+        Release(cloth);
+        co_await Wait(1000);
+        clothObject->Hide();
+    }
     static void Falls(ObjectRef piece) {
         if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(false);
     }
@@ -167,6 +179,23 @@ protected:
         for (const Ref<SnapZoneSync>& zone : zones) DisableFirstCollider(zone->GetObject());
     }
 
+    /// Subscribes a member function of the step to `event` for good, once: a handler that subscribes it
+    /// again, as a part selected twice does, leaves one subscription, so that a later raise cannot run it
+    /// twice and complete a sub-step that has not been done.
+    template <class... Args, class Method>
+    void Listen(Event<Args...>& event, Method method) {
+        auto* step = static_cast<typename MemberClass<Method>::type*>(this);
+        event.Remove(step, method);
+        event.Add(step, method);
+    }
+    /// The same for one raise.
+    template <class... Args, class Method>
+    void ListenOnce(Event<Args...>& event, Method method) {
+        auto* step = static_cast<typename MemberClass<Method>::type*>(this);
+        event.Remove(step, method);
+        event.Once(step, method);
+    }
+
     /// Resumes at the next raise of `event`, or at once if it has been raised in this sub-step already and no
     /// wait has taken that raise; yields the argument of an event that has one. For a sub-step that waits in
     /// its own routine: `Ref<Object> basket = co_await Next(zone->Snapped);`.
@@ -181,6 +210,30 @@ protected:
         object->SetLocalScale(Vec3{0});
         object->SetActive(true);
         ScaleTo(object, size, Seconds{seconds});
+    }
+
+    /// Whether a ray's selection hit an object of this tag, compared whole. A selection that hit nothing
+    /// is a mismatch.
+    static bool Tagged(const PointerEventData& selection, std::string_view tag) {
+        return selection.hit && selection.hit->object && selection.hit->object->tag == tag;
+    }
+
+    /// Switches the first `count` box colliders of `object` and its active descendants, as where a group
+    /// holds more colliders than those one selects.
+    static void SetBoxColliders(ObjectRef object, bool value, size_t count) {
+        for (const Ref<BoxCollider>& collider : object->GetAllInChildren<BoxCollider>()) {
+            if (count-- == 0) return;
+            collider->SetEnabled(value);
+        }
+    }
+
+    /// The instant move, with no fade and no wait: one who trains alone goes from one fixed place to the
+    /// next as the work moves.
+    void Jump(Ref<Object> position) {
+        const Ref<tavik::Teleporter> teleporter = this->sim->teleporter;
+        teleporter->SetActive(true);
+        teleporter->Teleport(position);
+        teleporter->SetActive(false);
     }
 
     /// The faded teleport: the screen goes black, the rig is put at `target`, and a second later the

@@ -1,6 +1,7 @@
 #include "Implementations/corvane-reactor/Common/SubStepMemory.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/UI/Selectable.h"
 #include "Framework/Platform/Widgets/CustomButton.h"
 #include "Framework/Runtime/Feedback/BlendShapes.h"
 #include "Framework/Runtime/Mechanics/CleaningFunctionality.h"
@@ -40,6 +41,7 @@ void SubStepMemory::WatchScene() {
     for (const Ref<BlendShapes>& shapes : world.FindAll<BlendShapes>(Search::All)) Watch(shapes->blendAnim);
     for (const Ref<CustomButton>& button : world.FindAll<CustomButton>(Search::All))
         Watch(button->OnButtonDown);
+    for (const Ref<Button>& button : world.FindAll<Button>(Search::All)) Watch(button->onClick);
     for (const Ref<CleaningFunctionality>& surface : world.FindAll<CleaningFunctionality>(Search::All)) {
         Watch(surface->started);
         Watch(surface->cleaning);

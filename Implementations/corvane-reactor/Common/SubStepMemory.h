@@ -8,7 +8,8 @@
 
 namespace tavik {
 
-/// What the module's pieces, zones, cleaners and controls have raised since the current sub-step began.
+/// What the module's pieces, zones, cleaners, controls and panel buttons have raised since the current
+/// sub-step began.
 ///
 /// A step begins to wait only after its narration, and in a room each member's narration ends at its own
 /// moment; a grab, a snap or a press that came during it would be lost, and that member would wait for ever.

@@ -62,13 +62,7 @@ void BB_Step1::OnCleaningStarted() {
 Routine BB_Step1::CleaningCompletion() {
     Log::Info("Cleaned");
     sim->cleaninganim->Hide();
-    PlaySFXAudio(sim->sounds->BB_Chime);
-    co_await Wait(1000);
-    sim->ClothInteractionUIFill->Hide();
-    co_await Wait(1000);
-    Release(sim->cloth);
-    co_await Wait(1000);
-    sim->ClothObj->Hide();
+    co_await PutAwayTheCloth(sim->cloth, sim->ClothInteractionUIFill, sim->ClothObj);
     sim->cloth->Grabbed.Remove(this, &BB_Step1::OnGrabbedCloth);
     PlayAudio(sim->sounds->DisappearSFX);
     CompleteInternalStep();
