@@ -2,11 +2,18 @@
 
 #include "App/DesktopControls.h"
 #include "App/FreeLook.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "Engine/Core/Text.h"
 #include "Engine/Devices/Renderer.h"
 #include "Engine/Devices/Sound/CaptureDevice.h"
 #include "Engine/Devices/Sound/Speakers.h"
 #include "Engine/Devices/Video/VideoDecoder.h"
 #include "Engine/Interaction/DeveloperKeys.h"
+#include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Menus/MainMenuManager.h"
 
 namespace tavik {
@@ -16,6 +23,17 @@ using Clock = std::chrono::steady_clock;
 
 /// A stall (a breakpoint, a slow load) is not passed on as one long frame.
 constexpr Seconds kLongestFrame = 100ms;
+
+/// F12 keeps what the window shows, as the first free `tavik-N.png` in the data folder.
+void KeepPicture(World& world, Renderer& renderer) {
+    const World::Scope scope{world};
+    const std::string folder = Preferences::Current().Folder();
+    std::string path;
+    for (int n = 1; path.empty() || std::filesystem::exists(path); ++n)
+        path = Format("{}/tavik-{}.png", folder, n);
+    renderer.Read(0).WritePng(path);
+    std::cerr << "tavik: the picture is in " << path << '\n';
+}
 
 void Feed(DeveloperKeys& keys, const WindowInput& input) {
     for (const std::string& key : input.pressed) keys.Press(key);
@@ -50,6 +68,7 @@ void RunInWindow(World& world, Window& window, bool developerKeys) {
             const Eye eye = look.Update(world, window, input, frame, size.Aspect());
             renderer.Draw(world, {&eye, 1}, size);
             renderer.Present(0, size);
+            if (std::ranges::count(input.pressed, "F12")) KeepPicture(world, renderer);
         }
         window.Present();
         keys.EndFrame();

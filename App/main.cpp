@@ -1,9 +1,8 @@
 #include <cstdlib>
+#include <iostream>
 
 #include "App/AllClasses.h"
-#include "App/CommandLine.h"
 #include "App/ConsoleLog.h"
-#include "App/ContentFolders.h"
 #include "App/HeadsetLoop.h"
 #include "App/LocalRelay.h"
 #include "App/OpenModule.h"
@@ -16,6 +15,8 @@
 #include "Framework/Platform/Rooms/NetworkManager.h"
 #include "Framework/Platform/SignIn/Platform.h"
 #include "Services/Training/LocalService.h"
+#include "Tools/Program/CommandLine.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace tavik {
 namespace {
@@ -42,25 +43,22 @@ int main(int argc, char** argv) {
     std::string relay;
     std::string service;
 
-    CLI::App options{"Tavik Training: practise reactor assembly and cement-plant safety.", "tavik"};
-    options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
-    options.add_flag("--check-content", checkContent, "Load and validate all content, and print each fault");
-    options.add_option("--module", module, "Straight into one module or sample scene, in a window");
-    options.add_flag("--xr", xr,
-                     "On the headset, through the OpenXR runtime, in place of the keyboard and mouse");
-    options.add_option("--data-dir", dataDir,
-                       "Where the preferences are kept, in place of the user's data folder");
-    options.add_flag("--dev-keys", developerKeys,
-                     "Let scenes see the keyboard and mouse: developer shortcuts");
+    CommandLine options{"Tavik Training: practise reactor assembly and cement-plant safety.", "tavik"};
+    options.Add("--content", content, "The content folder").ExistingDirectory();
+    options.Flag("--check-content", checkContent, "Load and validate all content, and print each fault");
+    options.Add("--module", module, "Straight into one module or sample scene, in a window");
+    options.Flag("--xr", xr,
+                 "On the headset, through the OpenXR runtime, in place of the keyboard and mouse");
+    options.Add("--data-dir", dataDir, "Where the preferences are kept, in place of the user's data folder");
+    options.Flag("--dev-keys", developerKeys, "Let scenes see the keyboard and mouse: developer shortcuts");
     options
-        .add_option("--config", config,
-                    "The settings file; by default " + Settings::UserFile() + " if there is one")
-        ->check(CLI::ExistingFile);
-    options.add_option("--relay", relay, "HOST:PORT of the relay, in place of every region's");
-    options.add_option("--service", service,
-                       "http(s)://HOST:PORT of the training service, in place of the one inside tavik");
+        .Add("--config", config, "The settings file; by default " + Settings::UserFile() + " if there is one")
+        .ExistingFile();
+    options.Add("--relay", relay, "HOST:PORT of the relay, in place of every region's");
+    options.Add("--service", service,
+                "http(s)://HOST:PORT of the training service, in place of the one inside tavik");
 
-    return RunProgram(options, argc, argv, [&] {
+    return options.Run(argc, argv, [&] {
         const std::vector<std::string> folders = ContentFolders(content);
         if (checkContent) {
             const auto faults = CheckContent({.classes = AllClasses(), .contentFolders = folders});

@@ -1,13 +1,14 @@
 #include <chrono>
+#include <iostream>
 
 #include "App/AllClasses.h"
-#include "App/CommandLine.h"
-#include "App/ContentFolders.h"
 #include "App/OpenModule.h"
 #include "Engine/Devices/PictureTaker.h"
 #include "Engine/Devices/Window.h"
 #include "Engine/Visuals/Light.h"
 #include "Tests/Support/Shapes.h"
+#include "Tools/Program/CommandLine.h"
+#include "Tools/Program/ContentFolders.h"
 
 // How long drawing a workshop of about 60 draw calls takes at 1280 x 720, offscreen and in a window.
 namespace tavik {
@@ -71,13 +72,14 @@ int main(int argc, char** argv) {
     int frames = 60;
     bool window = false;
     std::string picture, module;
-    CLI::App options{"Measures drawing a workshop of about 60 draw calls at 1280 x 720.", "draw-benchmark"};
-    options.add_option("MODULE", module, "A module or sample scene to draw instead, from its viewer's eye");
-    options.add_option("--frames", frames, "How many frames to measure (60)");
-    options.add_flag("--window", window, "In a window, not offscreen");
-    options.add_option("--picture", picture, "Also write the offscreen picture to this PNG");
+    CommandLine options{"Measures drawing a workshop of about 60 draw calls at 1280 x 720.",
+                        "draw-benchmark"};
+    options.Add("MODULE", module, "A module or sample scene to draw instead, from its viewer's eye");
+    options.Add("--frames", frames, "How many frames to measure (60)");
+    options.Flag("--window", window, "In a window, not offscreen");
+    options.Add("--picture", picture, "Also write the offscreen picture to this PNG");
 
-    return RunProgram(options, argc, argv, [&] {
+    return options.Run(argc, argv, [&] {
         World world{{.classes = AllClasses(), .contentFolders = ContentFolders()}};
         if (module.empty()) {
             BuildWorkshop(world);

@@ -60,12 +60,29 @@ void ObjectPointer::OnFrame() {
     if (on_) Cast();
 }
 
+Pose ObjectPointer::Aim() const {
+    const Object& object = GetObject();
+    // On the rig that this device drives, a hand's aim pose, where the device has one, points the ray.
+    if (const Ref<TrackedRig> rig = TrackedRig::Of(object); rig && rig->IsLive()) {
+        for (const Hand hand : {Hand::Left, Hand::Right}) {
+            const Ref<Object> held = rig->HandObject(hand);
+            for (Ref<Object> at = object.Parent(); held && at; at = at->Parent()) {
+                if (at != held) continue;
+                const std::optional<Pose>& aim = XrInput::Get()[hand].aim;
+                return aim ? rig->ToWorld(*aim) : object.GetPose();
+            }
+        }
+    }
+    return object.GetPose();
+}
+
 void ObjectPointer::Cast() {
     const Object& hand = GetObject();
     const Ref<TrackedRig> rig = TrackedRig::Of(hand);
     const Object& own = rig ? rig->GetObject() : hand;
-    const Vec3 origin = hand.Position();
-    const Vec3 direction = hand.Forward();
+    const Pose from = Aim();
+    const Vec3 origin = from.position;
+    const Vec3 direction = from.rotation * kForward;
 
     std::vector<Vec3> points{origin};
     if (curved) {

@@ -13,8 +13,9 @@ struct PointerEventData {
     std::optional<PointerHit> hit;
 };
 
-/// A ray from a hand, along its object's forward axis: straight, or curved as a thrown stone flies, for
-/// pointing at the floor to teleport. Switched on and off from code or by a `BooleanAction`; selecting, with
+/// A ray from a hand, along its object's forward axis, or, on the local rig of a device that reports one,
+/// along the hand's aim pose: straight, or curved as a thrown stone flies, for pointing at the floor to
+/// teleport. Switched on and off from code or by a `BooleanAction`; selecting, with
 /// the selection action, tells what the ray is on. Each notification carries the ray's hit as it was then.
 ///
 /// UI canvases take the ray through `PointerSurface`.
@@ -53,6 +54,8 @@ public:
     const std::vector<Vec3>& Path() const { return path_; }
     /// Casts the ray now, from where the hand is.
     void Cast();
+    /// Where the ray starts, and which way it goes: along the forward axis of this.
+    Pose Aim() const;
 
     void OnStart() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "Engine/Core/ClassWide.h"
 #include "Engine/Core/Math.h"
@@ -11,8 +12,11 @@ namespace tavik {
 enum class Hand { Left, Right };
 
 struct HandInput {
-    /// In the rig's tracking space.
+    /// Where the hand holds its controller, in the rig's tracking space.
     Pose pose;
+    /// Where the controller points, in the same space, when the device tells it apart from `pose`: a ray
+    /// from the hand starts there and goes along its forward axis. Without it, a ray follows the hand.
+    std::optional<Pose> aim;
     bool tracked = true;
     /// From 0 (let go) to 1 (squeezed).
     float grip = 0;

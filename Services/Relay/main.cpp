@@ -1,10 +1,9 @@
 #include <spdlog/spdlog.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
-#include <iostream>
 
 #include "Services/Relay/Relay.h"
+#include "Tools/Program/CommandLine.h"
 
 namespace {
 
@@ -16,14 +15,12 @@ int main(int argc, char** argv) {
     using namespace tavik;
 
     std::string listen = "127.0.0.1:5056";
-    CLI::App options{
+    CommandLine options{
         "Relays the rooms of Tavik Training: members, remote calls, network objects and streams.",
         "tavik-relay"};
-    options.add_option("--listen", listen, "HOST:PORT to listen on for UDP; port 0 takes any free one")
-        ->capture_default_str();
-    options.set_version_flag("--version", "tavik-relay " TAVIK_VERSION);
-    try {
-        options.parse(argc, argv);
+    options.Add("--listen", listen, "HOST:PORT to listen on for UDP; port 0 takes any free one")
+        .ShowDefault();
+    return options.Run(argc, argv, [&] {
         const auto endpoint = ListenEnet(ParseHostPort(listen));
         std::signal(SIGINT, [](int) { stopping = 1; });
         std::signal(SIGTERM, [](int) { stopping = 1; });
@@ -36,13 +33,5 @@ int main(int argc, char** argv) {
             relay.Serve(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{100});
         spdlog::info("stopped");
         return 0;
-    } catch (const CLI::Success& request) {
-        return options.exit(request);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "tavik-relay: " << error.what() << '\n';
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "tavik-relay: " << error.what() << '\n';
-        return 2;
-    }
+    });
 }

@@ -3,11 +3,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 
 #include "Services/Training/TrainingService.h"
+#include "Tools/Program/CommandLine.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace {
 
@@ -95,57 +96,42 @@ int Serve(const std::string& db, const std::string& listen, const std::string& c
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string listen = "127.0.0.1:8080", db, content = TAVIK_CONTENT;
-    CLI::App options{
+    std::string listen = "127.0.0.1:8080", db, content;
+    CommandLine options{
         "The local training service of Tavik Training: accounts, devices, sign-in, step texts and "
         "evaluation answers over HTTP. It sends no mail and speaks plain HTTP.",
         "tavik-service"};
-    options.add_option("--listen", listen, "HOST:PORT to listen on; 0.0.0.0 for a classroom")
-        ->capture_default_str();
-    options.add_option("--db", db, "The SQLite file that holds everything (created when missing)");
-    options.add_option("--content", content, "The content folder with the step texts")
-        ->check(CLI::ExistingDirectory)
-        ->capture_default_str();
-    options.set_version_flag("--version", "tavik-service " TAVIK_VERSION);
+    options.Add("--listen", listen, "HOST:PORT to listen on; 0.0.0.0 for a classroom").ShowDefault();
+    options.Add("--db", db, "The SQLite file that holds everything (created when missing)");
+    options.Add("--content", content, "The content folder with the step texts; by default the installed one")
+        .ExistingDirectory();
 
     std::string name, role;
     bool password = false, pin = false;
-    CLI::App* addUser =
-        options.add_subcommand("add-user", "Add an account, or change its role, password or PIN");
-    addUser->add_option("NAME", name, "The user name")->required();
-    addUser->add_option("--role", role, "trainer or trainee")
-        ->required()
-        ->check(CLI::IsMember({"trainer", "trainee"}));
-    addUser->add_flag("--password-stdin", password,
-                      "Read the password from the first line of standard input");
-    addUser->add_flag("--pin-stdin", pin, "Read the PIN from the next line of standard input");
-    addUser->add_option("--db", db, "The SQLite file");
-    CLI::App* issueCode = options.add_subcommand(
+    CommandLine& addUser =
+        options.Subcommand("add-user", "Add an account, or change its role, password or PIN");
+    addUser.Add("NAME", name, "The user name").Required();
+    addUser.Add("--role", role, "trainer or trainee").Required().OneOf({"trainer", "trainee"});
+    addUser.Flag("--password-stdin", password, "Read the password from the first line of standard input");
+    addUser.Flag("--pin-stdin", pin, "Read the PIN from the next line of standard input");
+    addUser.Add("--db", db, "The SQLite file");
+    CommandLine& issueCode = options.Subcommand(
         "issue-code", "Print a one-time code that registers one device to NAME, for 10 minutes");
-    issueCode->add_option("NAME", name, "The user name")->required();
-    issueCode->add_option("--db", db, "The SQLite file");
+    issueCode.Add("NAME", name, "The user name").Required();
+    issueCode.Add("--db", db, "The SQLite file");
 
-    try {
-        options.parse(argc, argv);
+    return options.Run(argc, argv, [&] {
         if (db.empty()) throw std::runtime_error{"--db FILE is required"};
-        if (addUser->parsed()) {
+        if (addUser.Given()) {
             AddUser(db, name, role, password, pin);
             return 0;
         }
-        if (issueCode->parsed()) {
+        if (issueCode.Given()) {
             Store store{db};
             std::cout << store.IssueCode(name, WallClock::now() + kCodeLifetime) << '\n';
             std::cerr << "the code registers one device to " << name << ", once, within 10 minutes\n";
             return 0;
         }
-        return Serve(db, listen, content);
-    } catch (const CLI::Success& request) {
-        return options.exit(request);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "tavik-service: " << error.what() << '\n';
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "tavik-service: " << error.what() << '\n';
-        return 2;
-    }
+        return Serve(db, listen, ContentFolders(content).front());
+    });
 }

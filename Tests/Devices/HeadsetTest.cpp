@@ -13,6 +13,7 @@
 #include "Engine/Devices/Xr/Convention.h"
 #include "Engine/Devices/Xr/Headset.h"
 #include "Engine/Interaction/Interactor.h"
+#include "Engine/Interaction/ObjectPointer.h"
 #include "Engine/Interaction/SnapZone.h"
 #include "Engine/Interaction/TrackedRig.h"
 #include "Framework/Runtime/Steps/StepManager.h"
@@ -228,7 +229,8 @@ TEST(Headset, ReadsEachControllersControlsThroughItsBindings) {
                                .squeeze = 1,
                                .trigger = 0.75f,
                                .primary = 1,
-                               .stick = {0.5f, -0.25f}};
+                               .stick = {0.5f, -0.25f},
+                               .aim = {{0.3f, 1.15f, -0.45f}, {0, 0, 0, 1}}};
         world.Runtime<TestXrSetHand>("testXrSetHand")(1, right);
         world.Steps(3);
         const XrInput& input = XrInput::Get();
@@ -239,6 +241,8 @@ TEST(Headset, ReadsEachControllersControlsThroughItsBindings) {
         EXPECT_EQ(hand.stick, (Vec2{0.5f, -0.25f}));
         // Ahead of the rig is +Z in the world, and -Z to the runtime.
         EXPECT_THAT(hand.pose.position, IsAt(0.3f, 1.2f, 0.4f));
+        ASSERT_TRUE(hand.aim);
+        EXPECT_THAT(hand.aim->position, IsAt(0.3f, 1.15f, 0.45f));
         EXPECT_FLOAT_EQ(input[Hand::Left].grip, 0);
 
         XrInput::Get().Pulse({.hand = Hand::Left});
@@ -373,6 +377,34 @@ TEST(Headset, ScriptedControllersFitTheCPUIntoItsSocket) {
     EXPECT_EQ(world.Find<StepManager>()->CurrentStep()->CurrentSubStep(), 2);
     // The eyes see the desk from a little apart.
     EXPECT_NE(world.Eye(0).rgba, world.Eye(1).rgba);
+}
+
+// A controller points along its aim pose, tilted down from how it is held: the hand's ray starts there and
+// goes that way, where along the grip it would go straight ahead.
+TEST(Headset, TheHandsRayFollowsTheControllersAimPose) {
+    Workshop world;
+    ASSERT_TRUE(world.RunUntil([&] { return world.At("CPU")->IsActive(); }));
+    const Ref<ObjectPointer> pointer = world.At<ObjectPointer>("RightStraightPointer");
+    pointer->Activate();
+
+    const Vec3 held = world.RightHand()->Position();
+    const Pose aim{held + Vec3{0, -0.02f, 0.05f}, Euler(40, 0, 0)};
+    world.hand.grip = world.Tracked({held, kNoRotation});
+    world.hand.aim = world.Tracked(aim);
+    world.Runtime<TestXrSetHand>("testXrSetHand")(1, world.hand);
+    world.Steps(3);
+
+    ASSERT_TRUE(XrInput::Get()[Hand::Right].aim);
+    EXPECT_THAT(world.Rig()->ToWorld(*XrInput::Get()[Hand::Right].aim).position,
+                IsAt(aim.position.x, aim.position.y, aim.position.z));
+    const std::vector<Vec3>& path = pointer->Path();
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_THAT(path.front(), IsAt(aim.position.x, aim.position.y, aim.position.z));
+    const Vec3 along = glm::normalize(path[1] - path[0]);
+    EXPECT_GT(glm::dot(along, aim.rotation * kForward), 0.999f);
+    EXPECT_LT(along.y, -0.6f) << "the ray goes down, as the controller points";
+    // The hand itself is still held level, where the grip is.
+    EXPECT_THAT(world.RightHand()->Position(), IsAt(held.x, held.y, held.z));
 }
 
 }  // namespace

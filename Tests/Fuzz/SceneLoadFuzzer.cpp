@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "App/AllClasses.h"
-#include "App/ContentFolders.h"
 #include "Engine/Core/World.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace {
 

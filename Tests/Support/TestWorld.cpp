@@ -1,8 +1,8 @@
 #include "Tests/Support/TestWorld.h"
 
 #include "App/AllClasses.h"
-#include "App/ContentFolders.h"
 #include "Engine/Web/PreferenceStore.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace tavik {
 

@@ -1,9 +1,9 @@
-#include "App/ContentFolders.h"
 #include "App/OpenModule.h"
 #include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Questions/EvaluationHandler.h"
 #include "Tests/Platform/EvaluationPoster.h"
 #include "Tools/Playthrough/MenuRoad.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace tavik {
 namespace {

@@ -2,7 +2,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "App/ContentFolders.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Interaction/Drive.h"
 #include "Engine/Interaction/ObjectPointer.h"
@@ -12,6 +11,7 @@
 #include "Tests/Support/Sound.h"
 #include "Tests/Support/TestWorld.h"
 #include "Tools/Playthrough/Room.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace tavik {
 namespace {

@@ -182,12 +182,15 @@ std::optional<float> Control(const TestXrHand& hand, std::string_view control, i
 bool Locate(const Space& space, Pose& pose) {
     if (space.action) {
         const Session& session = *space.session;
-        const bool bound = std::ranges::any_of(session.bindings, [&](const auto& binding) {
+        const auto bound = std::ranges::find_if(session.bindings, [&](const auto& binding) {
             return std::get<0>(binding) == space.action && std::get<1>(binding) == space.hand &&
                    (std::get<2>(binding) == "input/grip/pose" || std::get<2>(binding) == "input/aim/pose");
         });
-        if (!bound) return false;
-        pose = FromScript(device.hands[space.hand].grip) * space.offset;
+        if (bound == session.bindings.end()) return false;
+        const TestXrHand& hand = device.hands[space.hand];
+        const bool aimed = std::get<2>(*bound) == "input/aim/pose" &&
+                           std::ranges::any_of(hand.aim.orientation, [](float q) { return q != 0; });
+        pose = FromScript(aimed ? hand.aim : hand.grip) * space.offset;
         return true;
     }
     const Pose origin = space.type == XR_REFERENCE_SPACE_TYPE_VIEW    ? device.head

@@ -22,6 +22,8 @@ struct TestXrHand {
     float stick[2];
     int stickClick;
     int menu;
+    /// Where the controller points. Left all zeros, it points as the grip does.
+    TestXrPose aim;
 };
 
 using TestXrSetHead = void (*)(TestXrPose head);

@@ -1,5 +1,6 @@
-#include "App/CommandLine.h"
+#include <iostream>
 #include "Tools/Narration/Narration.h"
+#include "Tools/Program/CommandLine.h"
 
 int main(int argc, char** argv) {
     using namespace tavik;
@@ -7,12 +8,12 @@ int main(int argc, char** argv) {
     std::string content;
     std::string generated;
 
-    CLI::App options{"Speaks the narration of every module into clips, where no recording takes its place.",
-                     "narrate"};
-    options.add_option("CONTENT", content, "The content folder")->required()->check(CLI::ExistingDirectory);
-    options.add_option("GENERATED", generated, "Where generated content goes")->required();
+    CommandLine options{
+        "Speaks the narration of every module into clips, where no recording takes its place.", "narrate"};
+    options.Add("CONTENT", content, "The content folder").Required().ExistingDirectory();
+    options.Add("GENERATED", generated, "Where generated content goes").Required();
 
-    return RunProgram(options, argc, argv, [&] {
+    return options.Run(argc, argv, [&] {
         const NarrationReport report = BuildNarration(content, generated);
         for (const std::string& fault : report.faults) std::cerr << fault << '\n';
         if (report.spoken > 0) std::cout << "narrate: spoke " << report.spoken << " lines\n";

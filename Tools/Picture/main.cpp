@@ -1,12 +1,13 @@
 #include <filesystem>
+#include <iostream>
 
 #include "App/AllClasses.h"
-#include "App/CommandLine.h"
 #include "App/ConsoleLog.h"
-#include "App/ContentFolders.h"
 #include "App/OpenModule.h"
 #include "Engine/Core/Content/Content.h"
 #include "Engine/Devices/PictureTaker.h"
+#include "Tools/Program/CommandLine.h"
+#include "Tools/Program/ContentFolders.h"
 
 namespace {
 
@@ -28,17 +29,17 @@ int main(int argc, char** argv) {
     double seconds = 0.5;
     int width = 1280, height = 720;
 
-    CLI::App options{"Draws a module or a scene file to a PNG, without a display.", "picture"};
-    options.add_option("SHOWN", shown, "A module ID, or a scene file (.yaml)")->required();
-    options.add_option("-o,--output", output, "The PNG file to write")->required();
-    options.add_option("--seconds", seconds, "How long the world runs before the picture (0.5)");
-    options.add_option("--width", width, "In pixels (1280)")->check(CLI::Range(16, 8192));
-    options.add_option("--height", height, "In pixels (720)")->check(CLI::Range(16, 8192));
-    options.add_option("--from", from, "Where the eye is, as X,Y,Z; else the viewer's camera or an overview");
-    options.add_option("--at", at, "What the eye looks at, as X,Y,Z (with --from)");
-    options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
+    CommandLine options{"Draws a module or a scene file to a PNG, without a display.", "picture"};
+    options.Add("SHOWN", shown, "A module ID, or a scene file (.yaml)").Required();
+    options.Add("-o,--output", output, "The PNG file to write").Required();
+    options.Add("--seconds", seconds, "How long the world runs before the picture (0.5)");
+    options.Add("--width", width, "In pixels (1280)").Between(16, 8192);
+    options.Add("--height", height, "In pixels (720)").Between(16, 8192);
+    options.Add("--from", from, "Where the eye is, as X,Y,Z; else the viewer's camera or an overview");
+    options.Add("--at", at, "What the eye looks at, as X,Y,Z (with --from)");
+    options.Add("--content", content, "The content folder").ExistingDirectory();
 
-    return RunProgram(options, argc, argv, [&] {
+    return options.Run(argc, argv, [&] {
         std::vector<std::string> folders = ContentFolders(content);
         const bool isFile = shown.ends_with(".yaml");
         const std::filesystem::path file = std::filesystem::absolute(shown);

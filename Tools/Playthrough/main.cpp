@@ -1,9 +1,10 @@
+#include <iostream>
 #include "App/AllClasses.h"
-#include "App/CommandLine.h"
 #include "App/ConsoleLog.h"
-#include "App/ContentFolders.h"
 #include "Engine/Core/Content/Content.h"
 #include "Tools/Playthrough/Room.h"
+#include "Tools/Program/CommandLine.h"
+#include "Tools/Program/ContentFolders.h"
 
 int main(int argc, char** argv) {
     using namespace tavik;
@@ -21,36 +22,32 @@ int main(int argc, char** argv) {
     double lagMs = 0;
     double lossPercent = 0;
 
-    CLI::App options{"Plays a module to its end with an automatic trainee.", "playthrough"};
-    options.add_option("ID", module, "The module");
-    options.add_flag("--list", list, "Print the modules, one ID a line");
-    options.add_option("--seed", seed, "The seed of all that is random");
-    options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
-    options.add_flag("--hasty", play.hasty, "Act at the first moment that an action is possible");
-    options.add_option("--leave-at", leaveAt, "Leave to the menu then, start the module again and finish it")
-        ->check(CLI::NonNegativeNumber);
+    CommandLine options{"Plays a module to its end with an automatic trainee.", "playthrough"};
+    options.Add("ID", module, "The module");
+    options.Flag("--list", list, "Print the modules, one ID a line");
+    options.Add("--seed", seed, "The seed of all that is random");
+    options.Add("--content", content, "The content folder").ExistingDirectory();
+    options.Flag("--hasty", play.hasty, "Act at the first moment that an action is possible");
+    options.Add("--leave-at", leaveAt, "Leave to the menu then, start the module again and finish it")
+        .NotNegative();
     options
-        .add_option("--leaves", leaves,
-                    "Leave this many times, each at a moment of the module that the seed picks, and finish")
-        ->check(CLI::Range(1, 100));
+        .Add("--leaves", leaves,
+             "Leave this many times, each at a moment of the module that the seed picks, and finish")
+        .Between(1, 100);
     options
-        .add_option("--chaos", chaos,
-                    "Grab, drop, throw and poke at random for this many seconds first, then finish")
-        ->check(CLI::NonNegativeNumber);
-    options.add_option("--walkthrough", play.walkthrough, "In place of the module's own")
-        ->check(CLI::ExistingFile);
-    options.add_option(
-        "--shots", play.shots,
-        "Write a PNG from the trainee's eyes before every action and at the end of every step here");
-    options.add_option("--room", members, "A trainer and N-1 trainees, who take turns to act")
-        ->check(CLI::Range(1, 16));
-    options.add_option("--lag", lagMs, "In a room: the network's lag one way, in milliseconds")
-        ->check(CLI::Range(0.0, 5000.0));
-    options.add_option("--loss", lossPercent, "In a room: the share of messages lost, in percent")
-        ->check(CLI::Range(0.0, 50.0));
-    options.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
+        .Add("--chaos", chaos,
+             "Grab, drop, throw and poke at random for this many seconds first, then finish")
+        .NotNegative();
+    options.Add("--walkthrough", play.walkthrough, "In place of the module's own").ExistingFile();
+    options.Add("--shots", play.shots,
+                "Write a PNG from the trainee's eyes before every action and at the end of every step here");
+    options.Add("--room", members, "A trainer and N-1 trainees, who take turns to act").Between(1, 16);
+    options.Add("--lag", lagMs, "In a room: the network's lag one way, in milliseconds").Between(0.0, 5000.0);
+    options.Add("--loss", lossPercent, "In a room: the share of messages lost, in percent")
+        .Between(0.0, 50.0);
+    options.Flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
-    return RunProgram(options, argc, argv, [&] {
+    return options.Run(argc, argv, [&] {
         const WorldSettings settings{
             .classes = AllClasses(),
             .contentFolders = ContentFolders(content),

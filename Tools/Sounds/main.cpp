@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
-#include "App/CommandLine.h"
+#include "Tools/Program/CommandLine.h"
 #include "Tools/Sounds/Effects.h"
 
 int main(int argc, char** argv) {
     using namespace tavik;
 
     std::string folder;
-    CLI::App options{"Makes the effect sounds: chime, pop, buzzer and the others.", "make-sounds"};
-    options.add_option("FOLDER", folder, "Where the WAV files go")->required();
+    CommandLine options{"Makes the effect sounds: chime, pop, buzzer and the others.", "make-sounds"};
+    options.Add("FOLDER", folder, "Where the WAV files go").Required();
 
-    return RunProgram(options, argc, argv, [&] {
+    return options.Run(argc, argv, [&] {
         std::filesystem::create_directories(folder);
         for (const Effect& effect : MakeEffects()) {
             const std::string path = folder + "/" + effect.name + ".wav";

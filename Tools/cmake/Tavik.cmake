@@ -25,9 +25,16 @@ if(TAVIK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(TAVIK_PCH "Precompile the headers that nearly every file includes" ON)
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Precompiled headers are cached only when ccache may overlook their timestamps and defines.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+if(TAVIK_PCH)
+    add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
 find_program(MOLD mold)
 if(MOLD)
@@ -50,6 +57,29 @@ function(tavik_library name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^(Engine|Framework|Implementations|App|Tools/Playthrough)" AND
+       NOT folder MATCHES "^Engine/Rooms/Protocol")
+        tavik_precompile(${name} ENGINE)
+    else()
+        tavik_precompile(${name})
+    endif()
+endfunction()
+
+# tavik_precompile(TARGET [ENGINE] [HEADERS headers...])
+# Precompiles, for each file of the target, the standard library headers that nearly every file includes,
+# and with ENGINE the engine's objects and components too: together about half of a file's compile time.
+function(tavik_precompile target)
+    if(NOT TAVIK_PCH)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "ENGINE" "" "HEADERS" ${ARGN})
+    set(headers <algorithm> <array> <chrono> <functional> <iostream> <map> <memory> <optional> <set>
+        <sstream> <string> <unordered_map> <variant> <vector> ${ARG_HEADERS})
+    if(ARG_ENGINE)
+        list(APPEND headers ${PROJECT_SOURCE_DIR}/Engine/Core/Component.h)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # tavik_program(NAME libraries...)

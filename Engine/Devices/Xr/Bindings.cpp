@@ -15,10 +15,11 @@ void Both(Profile& profile, const char* action, const std::string& control) {
     for (const char* hand : {kLeft, kRight}) profile.bindings.push_back({action, hand + control});
 }
 
-/// Every controller has both poses and a buzzer.
+/// Every controller has a grip pose and an aim pose on both hands, and a buzzer.
 Profile Controller(std::string path, std::string extension = {}) {
     Profile profile{std::move(path), std::move(extension), {}};
     Both(profile, kGripPose, "input/grip/pose");
+    Both(profile, kAimPose, "input/aim/pose");
     Both(profile, kHaptic, "output/haptic");
     return profile;
 }

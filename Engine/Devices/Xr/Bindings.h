@@ -8,6 +8,7 @@ namespace tavik::xr {
 /// The actions that the player's controls are read through, by name.
 namespace action {
 inline constexpr const char* kGripPose = "grip_pose";
+inline constexpr const char* kAimPose = "aim_pose";
 inline constexpr const char* kGrip = "grip";
 inline constexpr const char* kTrigger = "trigger";
 inline constexpr const char* kPrimary = "primary";

@@ -126,6 +126,7 @@ struct Headset::Impl {
     std::map<std::string, XrAction, std::less<>> actions;
     std::array<XrPath, 2> handPaths{};
     std::array<XrSpace, 2> gripSpaces{};
+    std::array<XrSpace, 2> aimSpaces{};
 
     XrTime lastDisplay = 0;
     Seconds period = 10ms;
@@ -168,6 +169,8 @@ Headset::Impl::~Impl() {
     for (Swapchain& swapchain : swapchains)
         if (swapchain.handle) xrDestroySwapchain(swapchain.handle);
     for (XrSpace space : gripSpaces)
+        if (space) xrDestroySpace(space);
+    for (XrSpace space : aimSpaces)
         if (space) xrDestroySpace(space);
     if (view) xrDestroySpace(view);
     if (floor) xrDestroySpace(floor);
@@ -359,6 +362,7 @@ void Headset::Impl::MakeActions() {
     using namespace xr::action;
     for (const auto& [name, type, label] : {
              std::tuple{kGripPose, XR_ACTION_TYPE_POSE_INPUT, "Hand pose"},
+             {kAimPose, XR_ACTION_TYPE_POSE_INPUT, "Pointing pose"},
              {kGrip, XR_ACTION_TYPE_FLOAT_INPUT, "Grip"},
              {kTrigger, XR_ACTION_TYPE_FLOAT_INPUT, "Trigger"},
              {kPrimary, XR_ACTION_TYPE_BOOLEAN_INPUT, "Primary button"},
@@ -389,6 +393,8 @@ void Headset::Impl::MakeActions() {
         create.subactionPath = handPaths[hand];
         create.poseInActionSpace = xr::ToXr(Pose{});
         Check(xrCreateActionSpace(session, &create, &gripSpaces[hand]), "xrCreateActionSpace");
+        create.action = actions.at(kAimPose);
+        Check(xrCreateActionSpace(session, &create, &aimSpaces[hand]), "xrCreateActionSpace");
     }
 }
 
@@ -499,6 +505,11 @@ void Headset::Impl::ReadControls(XrTime time) {
     for (size_t index = 0; index < 2; ++index) {
         HandInput& hand = input[kHands[index]];
         locate(gripSpaces[index], hand.pose, hand.tracked);
+        // The hand's ray follows the aim pose from when the runtime first knows it, and keeps the last one
+        // while it is lost, as the hand does.
+        XrSpaceLocation aimed{XR_TYPE_SPACE_LOCATION};
+        Check(xrLocateSpace(aimSpaces[index], floor, time, &aimed), "xrLocateSpace");
+        if ((aimed.locationFlags & kValid) == kValid) hand.aim = xr::FromXr(aimed.pose);
         XrActionStateGetInfo get{XR_TYPE_ACTION_STATE_GET_INFO};
         get.subactionPath = handPaths[index];
         const auto value = [&](const char* name) {

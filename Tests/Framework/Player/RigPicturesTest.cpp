@@ -84,11 +84,17 @@ TEST(RigPictures, AHandReachingForTheBoxARayOnThePanelAndTheHint) {
     const Vec3 from = rig->rightStraightPointer()->GetObject().Position();
     EXPECT_TRUE(Bench::Near(onPanel, bench.OnScreen(Lerp(from, done, 0.6f)), 4, Cyan))
         << "the ray, lit by its hit";
-    const Vec2 hint = bench.OnScreen(rig->GetObject().Part("DesktopHint")->Position());
-    EXPECT_LT(onPanel.Brightness(static_cast<int>(hint.x * kSize.width) - 200,
-                                 static_cast<int>(hint.y * kSize.height)),
-              60)
-        << "the hint's dark panel";
+    // Just inside the left edge of the hint's panel, 0.44 m wide, in its margin, left of the text, and just
+    // outside it.
+    const Ref<Object> hint = rig->GetObject().Part("DesktopHint");
+    const auto brightness = [&](float across) {
+        const Vec2 at = bench.OnScreen(hint->Position() + hint->Rotation() * Vec3{across, 0, 0});
+        return onPanel.Brightness(static_cast<int>(at.x * kSize.width),
+                                  static_cast<int>(at.y * kSize.height));
+    };
+    EXPECT_LT(brightness(-0.216f), 70) << "the hint's dark panel";
+    EXPECT_LT(brightness(-0.216f) * 2, brightness(-0.24f))
+        << "the hint's dark panel, against what is behind it";
 }
 
 }  // namespace
