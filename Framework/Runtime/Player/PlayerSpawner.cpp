@@ -47,6 +47,10 @@ void PlayerSpawner::OnCreate() {
     Provide(rig);
 }
 
+void PlayerSpawner::Upcoming(std::vector<Template>& templates) const {
+    templates.push_back(kRig);
+}
+
 Ref<Object> PlayerSpawner::CreateRig() {
     return GetWorld().Instantiate(kRig, {.pose = GetObject().GetPose()});
 }
