@@ -48,6 +48,10 @@ void PlayerSpawner::OnCreate() {
 }
 
 void PlayerSpawner::Upcoming(std::vector<Template>& templates) const {
+    // In a shared room the rig comes through the room once this member is in, and the room's messages
+    // during a load longer by the rig's would come before it is ready for them.
+    const PlatformLink* const platform = PlatformLink::Get();
+    if (platform && platform->IsSharedRoom()) return;
     templates.push_back(kRig);
 }
 
