@@ -13,7 +13,7 @@ namespace {
 thread_local World* currentWorld = nullptr;
 
 /// Loading is rationed by work and not by the wall clock, so that a run can be repeated exactly.
-constexpr int kComponentsLoadedPerFrame = 50;
+constexpr int kComponentsLoadedPerFrame = 100;
 
 /// After a stall, the physics loses time instead of causing the next stall.
 constexpr Seconds kLongestPhysicsCatchUp = 200ms;
