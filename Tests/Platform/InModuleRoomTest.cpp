@@ -102,11 +102,11 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ASSERT_EQ(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject().Get(),
               world.At<Interactable>("Spanner").Get());
     hands.trainee.Do({.kind = Kind::Press, .target = "PersistentMenu/NextModule", .hand = Hand::Left});
-    ASSERT_TRUE(
-        world.RunUntil([&] { return world.SceneName() == "Workshop" && world.Find<StepManager>(); }, 20s));
+    const std::string next = world.Menu().sceneNames.at(5);
+    ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == next && world.Find<StepManager>(); }, 20s));
     EXPECT_FALSE(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject());
     EXPECT_EQ(world.Menu().selectedModuleIndex(), 5);
-    EXPECT_EQ(world.Find<StepManager>()->GetObject().name, "MechanicsSample");
+    EXPECT_FALSE(InSample(world)) << "the next training of the list";
 
     // That one has no menu beside the trainee, only the way back.
     world.Run(1s);

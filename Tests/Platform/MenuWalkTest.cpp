@@ -36,8 +36,8 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
         EXPECT_EQ(asha.Read("UserName"), "asha");
 
-        // The first training of the list, alone, pushed with a finger.
-        asha.Do({Push("SimsList/0/1")});
+        // The PC builder, alone, pushed with a finger.
+        asha.Do({Push(MenuWorld::Tile(world.PcBuilder()))});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
         EXPECT_FALSE(world.ThePlatform().IsSharedRoom());
@@ -165,7 +165,7 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
                traineeWorld.Screen() == e_ScreenNames::joinSession;
     }));
 
-    asha.Do({Click("SimsList/0/1")});
+    asha.Do({Click(MenuWorld::Tile(trainerWorld.PcBuilder()))});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
     const std::string code = asha.Read("StartCode");
     ASSERT_EQ(code.size(), 6u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "Engine/Interaction/ObjectPointer.h"
@@ -28,7 +29,9 @@ private:
         CanvasHit hit;
     };
     std::optional<Found> last_;
-    std::unordered_map<const ObjectPointer*, UIPointer> pointers_;
+    // Shared, so that a pointer's state outlives its entry while it is being updated: what the update
+    // presses may switch that pointer off, and it leaves the canvas in the middle of its own update.
+    std::unordered_map<const ObjectPointer*, std::shared_ptr<UIPointer>> pointers_;
 };
 
 }  // namespace tavik
