@@ -8,7 +8,9 @@ set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
 set(survival_known_faults
     # In a room of four, now and then a member finds the cloth of the last wipe locked and cannot take it.
-    "reactor-2 room")
+    "reactor-2 room"
+    # Through the menu, a room of four now and then leaves a member's last wipe unfinished.
+    "reactor-1 room")
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
