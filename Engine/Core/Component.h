@@ -49,6 +49,14 @@ public:
 
     virtual int ExecutionOrder() const { return order::kDefault; }
 
+    /// While its scene is still loading, before any other hook: makes ready what the first frame would
+    /// otherwise have to make at once, such as a text's glyphs. Work is counted in components read, since
+    /// loading is rationed by work and not by the clock: it adds what it did to `spent`, keeps to `budget`
+    /// where it can, and returns false if there is more to do in a later frame. Each call must do some.
+    virtual bool OnPrepare(size_t /*budget*/, size_t& /*spent*/) { return true; }
+    /// The templates that it makes copies of as it enters the world, such as a rig: a scene that it is in
+    /// checks them and loads their assets on the way, so that making the copies is quick.
+    virtual void Upcoming(std::vector<Template>& /*templates*/) const {}
     /// Once, when the object is first active, enabled or not.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

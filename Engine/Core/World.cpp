@@ -264,14 +264,27 @@ std::shared_ptr<const SceneLoad> World::LoadScene(std::string scene, std::vector
 void World::ContinueLoading() {
     if (!loading_) return;
     auto& [status, upcoming, builds, finished] = *loading_;
-    const size_t total = 1 + upcoming.size();
-    if (finished == builds.size()) {
-        Build& build = builds.emplace_back(*this);
-        return finished == 0 ? build.AddScene(status->scene) : build.AddTemplate(upcoming[finished - 1]);
+    if (finished < 1 + upcoming.size()) {
+        if (finished == builds.size()) {
+            Build& build = builds.emplace_back(*this);
+            return finished == 0 ? build.AddScene(status->scene) : build.AddTemplate(upcoming[finished - 1]);
+        }
+        Build& build = builds.back();
+        // Preparing starts in the frame after the last fields are read, and the scene opens in the frame
+        // after all is prepared, so that no frame does two of them.
+        const bool wasRead = build.IsRead();
+        const float part = build.Advance(kComponentsLoadedPerFrame);
+        status->progress = 0.99f * (finished + part) / (1 + upcoming.size());
+        if (part < 1 || !wasRead || !build.Prepare(kComponentsLoadedPerFrame)) return;
+        if (finished == 0) {
+            for (const Component* component : build.Components()) component->Upcoming(upcoming);
+            std::erase_if(upcoming, [&, seen = std::set<std::string>{}](const Template& each) mutable {
+                return !seen.insert(each.name).second;
+            });
+        }
+        ++finished;
+        return;
     }
-    const float part = builds.back().Advance(kComponentsLoadedPerFrame);
-    status->progress = 0.99f * (finished + part) / total;
-    if (part < 1 || ++finished < total) return;
 
     // Taken over first, since the new scene's hooks may start another load.
     const std::unique_ptr<Loading> load = std::move(loading_);

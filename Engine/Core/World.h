@@ -115,6 +115,8 @@ public:
     /// are checked and their assets loaded on the way. A load that is still under way is given up.
     std::shared_ptr<const SceneLoad> LoadScene(std::string scene, std::vector<Template> upcoming = {});
     const std::string& SceneName() const { return sceneName_; }
+    /// Whether a scene is on its way in.
+    bool IsLoading() const { return loading_ != nullptr; }
     /// The open scene's number in the catalogue, or -1.
     int SceneBuildIndex() const;
 

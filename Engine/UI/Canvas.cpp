@@ -15,12 +15,22 @@ struct LiveCanvases {
     std::vector<Canvas*> all;
 };
 
-/// FNV-1a: cheap, and enough to notice a change.
+/// Enough to notice a change, and cheap: FNV-1a taken eight bytes at a time, every canvas hashes its whole
+/// tree in every frame.
 class Hash {
 public:
     void Add(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 1099511628211ull;
+        for (; size >= 8; size -= 8, bytes += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes, 8);
+            Mix(word);
+        }
+        if (size > 0) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes, size);
+            Mix(word ^ size << 56);
+        }
     }
     template <class T>
         requires std::is_trivially_copyable_v<T>
@@ -34,6 +44,11 @@ public:
     uint64_t Value() const { return value_; }
 
 private:
+    void Mix(uint64_t word) {
+        value_ = (value_ ^ word) * 1099511628211ull;
+        value_ ^= value_ >> 29;
+    }
+
     uint64_t value_ = 14695981039346656037ull;
 };
 
@@ -99,6 +114,7 @@ void Canvas::OnLateFrame() {
 }
 
 void Canvas::Refresh() {
+    ++generation_;
     ApplyLayouts(GetObject());
     const std::vector<Drawn> drawn = Collect();
     const uint64_t signature = Signature(drawn);
@@ -115,21 +131,51 @@ Mat4 Canvas::MatrixOf(const Object& object) const {
     return matrix;
 }
 
+const Canvas::Parts& Canvas::PartsOf(const Object& object) const {
+    // Looking a component's class up is slow, and a canvas walks its tree in every frame: what an object
+    // holds is kept, and looked up again only when its components have changed.
+    Parts& parts = parts_[&object];
+    parts.seen = generation_;
+    const auto& components = object.Components();
+    const bool same = parts.components.size() == components.size() &&
+                      std::equal(components.begin(), components.end(), parts.components.begin(),
+                                 [](const auto& component, const std::pair<const void*, const void*>& known) {
+                                     const Component& each = *component;
+                                     return &each == known.first && &typeid(each) == known.second;
+                                 });
+    if (same) return parts;
+    parts = Parts{.seen = generation_};
+    for (const auto& component : components) {
+        const Component& each = *component;
+        parts.components.emplace_back(&each, &typeid(each));
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            parts.graphics.push_back(
+                {graphic, dynamic_cast<const Image*>(graphic), dynamic_cast<const Text*>(graphic)});
+        }
+        if (auto* layout = dynamic_cast<RowLayout*>(component.get()); layout && !parts.layout)
+            parts.layout = layout;
+        if (auto* scroll = dynamic_cast<ScrollView*>(component.get()); scroll && !parts.scroll)
+            parts.scroll = scroll;
+        parts.canvas = parts.canvas || dynamic_cast<Canvas*>(component.get());
+    }
+    return parts;
+}
+
 void Canvas::Visit(const Object& object, const Mat4& matrix, std::optional<Rect> clip,
                    std::vector<Drawn>& drawn) const {
-    for (const auto& component : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled()) {
-            drawn.push_back({graphic, matrix, clip});
-        }
+    const Parts& parts = PartsOf(object);
+    for (const Drawn& graphic : parts.graphics) {
+        if (graphic.graphic->IsEnabled())
+            drawn.push_back({graphic.graphic, graphic.image, graphic.text, matrix, clip});
     }
-    if (const auto scroll = object.Get<ScrollView>(); scroll && scroll->IsEnabled()) {
-        if (const auto viewport = object.Get<Graphic>()) {
+    if (ScrollView* scroll = parts.scroll; scroll && scroll->IsEnabled()) {
+        if (Graphic* viewport = parts.graphics.empty() ? nullptr : parts.graphics.front().graphic) {
             const Rect bound = Bound(matrix, tavik::RectOf(*viewport));
             clip = clip ? clip->Intersect(bound) : bound;
         }
     }
     for (const Object* child : object.Children()) {
-        if (!child->IsActiveSelf() || child->Get<Canvas>()) continue;
+        if (!child->IsActiveSelf() || PartsOf(*child).canvas) continue;
         Visit(*child, matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()),
               clip, drawn);
     }
@@ -143,10 +189,11 @@ std::vector<Canvas::Drawn> Canvas::Collect() const {
 
 void Canvas::ApplyLayouts(Object& object) {
     for (Object* child : object.Children()) {
-        if (child->IsActiveSelf() && !child->Get<Canvas>()) ApplyLayouts(*child);
+        if (child->IsActiveSelf() && !PartsOf(*child).canvas) ApplyLayouts(*child);
     }
-    if (const auto layout = object.Get<RowLayout>(); layout && layout->IsEnabled()) layout->Arrange();
-    if (const auto scroll = object.Get<ScrollView>(); scroll && scroll->IsEnabled()) scroll->PlaceContent();
+    const Parts& parts = PartsOf(object);
+    if (RowLayout* layout = parts.layout; layout && layout->IsEnabled()) layout->Arrange();
+    if (ScrollView* scroll = parts.scroll; scroll && scroll->IsEnabled()) scroll->PlaceContent();
 }
 
 const TextLayout& Canvas::LayoutOf(const Text& text) {
@@ -161,6 +208,7 @@ const TextLayout& Canvas::LayoutOf(const Text& text) {
     key.Add(text.autoSize);
     key.Add(text.richText);
     CachedLayout& cached = layouts_[&text];
+    cached.seen = generation_;
     if (cached.key != key.Value() || cached.layout.lines.empty()) {
         cached.layout = TextLayout::Make(text);
         cached.key = key.Value();
@@ -179,20 +227,19 @@ uint64_t Canvas::Signature(const std::vector<Drawn>& drawn) {
         hash.Add(graphic.color);
         hash.Add(graphic.size);
         hash.Add(graphic.pivot);
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        if (const Image* image = item.image) {
             hash.Add(image->sprite.Get());
             hash.Add(image->fill);
             hash.Add(image->fillAmount);
             hash.Add(image->clockwise);
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        } else if (const Text* text = item.text) {
             LayoutOf(*text);
             hash.Add(layouts_[text].key);
         }
     }
-    std::erase_if(layouts_, [&](const auto& entry) {
-        return std::none_of(drawn.begin(), drawn.end(),
-                            [&](const Drawn& item) { return item.graphic == entry.first; });
-    });
+    // What is no longer drawn is let go.
+    std::erase_if(layouts_, [&](const auto& entry) { return entry.second.seen != generation_; });
+    std::erase_if(parts_, [&](const auto& entry) { return entry.second.seen != generation_; });
     hash.Add(GlyphAtlas::Get().SizeVersion());
     return hash.Value();
 }
@@ -213,12 +260,12 @@ void Canvas::Add(CanvasMesh& mesh, const Drawn& item, Vec2 atlasSize) {
         for (CanvasVertex& corner : corners) corner.position = Apply(item.matrix, corner.position);
         return corners;
     };
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+    if (const Image* image = item.image) {
         const Asset<Material> material = MaterialFor(*image);
         for (const auto& piece : ImageShape(*image, rect)) {
             mesh.AddPolygon(place(piece), image->color, material, item.clip);
         }
-    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+    } else if (const Text* text = item.text) {
         const Vec2 corner{rect.min.x, rect.max.y};
         for (const TextLayout::Glyph& glyph : LayoutOf(*text).glyphs) {
             const GlyphAtlas::Entry& entry = glyph.entry;
@@ -242,10 +289,7 @@ void Canvas::Rebuild(const std::vector<Drawn>& drawn) {
     // Opaque images first, all in one group: each keeps its layer's depth, so what lies in front still
     // hides what lies behind. Only what blends must be drawn in order, and the labels between opaque keys
     // then make one run, not one each.
-    const auto opaque = [&](const Drawn& item) {
-        const auto* image = dynamic_cast<const Image*>(item.graphic);
-        return image && MaterialFor(*image) == opaque_;
-    };
+    const auto opaque = [&](const Drawn& item) { return item.image && MaterialFor(*item.image) == opaque_; };
     for (const bool opaquePass : {true, false}) {
         int layer = 0;
         for (const Drawn& item : drawn) {

@@ -11,6 +11,8 @@
 namespace tavik {
 
 class Canvas;
+class RowLayout;
+class ScrollView;
 class Selectable;
 
 /// What a pointer meets on a canvas.
@@ -67,6 +69,9 @@ public:
 private:
     struct Drawn {
         Graphic* graphic;
+        /// The graphic again, if it is one of these.
+        const Image* image;
+        const Text* text;
         Mat4 matrix;
         std::optional<Rect> clip;
     };
@@ -91,9 +96,25 @@ private:
     struct CachedLayout {
         uint64_t key;
         TextLayout layout;
+        /// The last signature that drew it.
+        unsigned seen = 0;
     };
     std::unordered_map<const Text*, CachedLayout> layouts_;
     std::optional<uint64_t> signature_;
+    /// Counts refreshes, to let go of what the last one did not meet.
+    unsigned generation_ = 0;
+    /// What an object below holds, that the walks need.
+    struct Parts {
+        unsigned seen = 0;
+        /// Each component and its class, to notice a change.
+        std::vector<std::pair<const void*, const void*>> components;
+        std::vector<Drawn> graphics;
+        RowLayout* layout = nullptr;
+        ScrollView* scroll = nullptr;
+        bool canvas = false;
+    };
+    mutable std::unordered_map<const Object*, Parts> parts_;
+    const Parts& PartsOf(const Object& object) const;
 };
 
 }  // namespace tavik

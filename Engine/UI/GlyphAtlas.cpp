@@ -30,6 +30,14 @@ GlyphAtlas::GlyphAtlas() : texture_{std::make_shared<Texture>(kWidth, 256)} {
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t glyph) {
     const auto key = std::pair{static_cast<const void*>(&font), glyph};
     if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
+    if (ration_) {
+        static const Entry kLeftOut;
+        if (*ration_ == 0) {
+            rationCut_ = true;
+            return kLeftOut;
+        }
+        --*ration_;
+    }
     return entries_.emplace(key, Draw(font, glyph)).first->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Fonts.h"
@@ -29,6 +30,15 @@ public:
 
     GlyphAtlas();
     const Entry& Find(const Font& font, uint32_t glyph);
+    /// How many glyphs have been drawn.
+    size_t Count() const { return entries_.size(); }
+    /// Until `EndRation`, draws at most so many more glyphs; those past it are found empty and not kept.
+    void Ration(size_t glyphs) { ration_ = glyphs; }
+    /// Returns whether every glyph asked for was drawn.
+    bool EndRation() {
+        ration_.reset();
+        return !std::exchange(rationCut_, false);
+    }
     const Asset<Texture>& GetTexture() const { return texture_; }
     /// Changes whenever the atlas has grown, and with it every glyph's texture coordinates.
     unsigned SizeVersion() const { return sizeVersion_; }
@@ -42,6 +52,8 @@ private:
     std::map<std::pair<const void*, uint32_t>, Entry> entries_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     unsigned sizeVersion_ = 0;
+    std::optional<size_t> ration_;
+    bool rationCut_ = false;
 };
 
 }  // namespace tavik

@@ -46,6 +46,9 @@ public:
     FIELD(bool, autoSize, false);
     /// Whether tags are read; text that a user types is shown as it is.
     FIELD(bool, richText, true);
+
+    /// Draws its glyphs into the atlas while the scene loads.
+    bool OnPrepare(size_t budget, size_t& spent) override;
 };
 
 }  // namespace tavik

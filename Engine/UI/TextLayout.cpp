@@ -274,6 +274,23 @@ TextLayout::Settings TextLayout::SettingsOf(const Text& text) {
             .richText = text.richText};
 }
 
+bool Text::OnPrepare(size_t budget, size_t& spent) {
+    // A glyph's field costs about as much as reading two dozen components.
+    constexpr size_t kWorkPerGlyph = 25;
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const size_t before = atlas.Count();
+    atlas.Ration(std::max<size_t>(budget / kWorkPerGlyph, 1));
+    try {
+        TextLayout::Make(*this);
+    } catch (...) {
+        atlas.EndRation();
+        throw;
+    }
+    const bool whole = atlas.EndRation();
+    spent += (atlas.Count() - before) * kWorkPerGlyph;
+    return whole;
+}
+
 TextLayout TextLayout::Make(const Text& text) {
     return Make(text.text, SettingsOf(text));
 }

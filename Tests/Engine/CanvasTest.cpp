@@ -1,5 +1,8 @@
+#include <numeric>
+
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Dropdown.h"
+#include "Engine/UI/GlyphAtlas.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Slider.h"
@@ -130,10 +133,14 @@ TEST(Canvas, RebuildsOnlyInAFrameInWhichSomethingChanged) {
              [&] {
                  world.At<Image>("Ok")->color = Color{1, 0, 0};
              },
+             // What an object holds is kept between frames: a graphic added or taken away is seen.
+             [&] { world.At("Dial")->Add<Text>([](Text& text) { text.text = "50%"; }); },
+             [&] { world.At<Image>("Dial")->Destroy(); },
          }) {
         const unsigned before = version();
         change();
-        world.Run(TestWorld::kFrame);
+        // A component that is destroyed goes at the end of the frame, and is missed in the next.
+        world.Run(TestWorld::kFrame * 2);
         EXPECT_EQ(version(), before + 1);
         world.Run(500ms);
         EXPECT_EQ(version(), before + 1);
@@ -400,6 +407,34 @@ TEST(ScrollView, LeavesOutWhatLiesOutsideItsViewportAndScrollsByDragging) {
     EXPECT_NEAR(view->verticalNormalizedPosition, 0, 1e-4f);
     EXPECT_EQ(canvas->Raycast(Vec2{0, -80})->graphic->GetObject().name, "Row7");
     EXPECT_NEAR(inside().second, -100, 1e-3f);
+}
+
+TEST(Canvas, ASceneDrawsItsGlyphsAFewAFrameWhileItLoadsAndNoneOnceOpen) {
+    TestWorld world{"- {id: Before}"};
+    // Letters that nothing else draws in bold, so that every one is new to the atlas.
+    world.folder.Write("sign.yaml", R"(
+- id: Sign
+  scale: 0.001
+  Canvas: {}
+  children:
+    - {id: Line, Text: {text: "ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįİıĲĳĴĵĶķĸĹĺĻļĽľĿŀŁł", bold: true,
+       size: [4000, 100]}}
+)");
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const auto load = world.LoadScene("sign");
+    std::vector<size_t> drawn;
+    while (!load->done) {
+        const size_t before = atlas.Count();
+        world.Run(TestWorld::kFrame);
+        drawn.push_back(atlas.Count() - before);
+    }
+    ASSERT_TRUE(world.FindId("Line"));
+    EXPECT_GE(std::accumulate(drawn.begin(), drawn.end(), size_t{0}), 64u);
+    EXPECT_LE(std::ranges::max(drawn), 5u);
+    const size_t opened = atlas.Count();
+    world.Run(TestWorld::kFrame * 3);
+    EXPECT_EQ(atlas.Count(), opened);
+    EXPECT_EQ(drawn.back(), 0u) << "the frame that opens the scene draws no glyph";
 }
 
 }  // namespace

@@ -30,13 +30,14 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     const Walkthrough walkthrough = options.walkthrough.empty()
                                         ? ModuleWalkthrough(world.GetContent(), module)
                                         : ReadWalkthrough(world.GetContent(), options.walkthrough);
+    const auto loadFrame = [&] {
+        const double ms = MillisecondsOf([&] { world.Frame(kFrame); });
+        report.loadLongestFrameMs = std::max(report.loadLongestFrameMs, ms);
+        ++report.loadFrames;
+        return ms;
+    };
     const auto load = [&](std::shared_ptr<const SceneLoad> loading) {
-        while (!loading->done) {
-            const double ms = MillisecondsOf([&] { world.Frame(kFrame); });
-            report.loadMs += ms;
-            report.loadLongestFrameMs = std::max(report.loadLongestFrameMs, ms);
-            ++report.loadFrames;
-        }
+        while (!loading->done) report.loadMs += loadFrame();
         return loading->faults.empty();
     };
     const Sight sight{world};
@@ -48,10 +49,16 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     if (StartsFromTheMenu(world.GetContent(), module)) road.emplace(world, module, contentFolder);
     // The menu waits on the service: while a call is on its way, a frame waits for the network first, as
     // the world's clock would on a person's headset.
+    // The frames in which the menu's choice loads count as the load's, as they do without the menu; the
+    // time they take is in the menu's, which is all counted as loading.
     const auto menuFrame = [&] {
         HttpClient& web = HttpClient::Current();
         if (web.InFlight() > 0) web.WaitForActivity(20ms);
-        report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
+        if (world.IsLoading()) {
+            loadFrame();
+        } else {
+            report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
+        }
     };
     const auto beforeAction = [&](const std::string& moment) {
         if (shots) shots->Take(world, moment);

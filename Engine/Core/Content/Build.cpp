@@ -218,6 +218,19 @@ float Build::Advance(size_t components) {
     return 1;
 }
 
+bool Build::Prepare(size_t work) {
+    // A faulty build is never opened.
+    if (!faults_.All().empty()) return true;
+    for (size_t spent = 0; spent < work && prepared_ < pending_.size();) {
+        // Each call counts for one, so that the ration always ends.
+        const size_t budget = work - spent++;
+        bool finished = true;
+        faults_.Try([&] { finished = pending_[prepared_].component->OnPrepare(budget, spent); });
+        if (finished) ++prepared_;
+    }
+    return prepared_ == pending_.size();
+}
+
 Object* Build::Resolve(const Value& source, std::string_view path) const {
     const std::string_view first = path.substr(0, path.find('/'));
     Ref<Object> object;

@@ -20,6 +20,10 @@ public:
     /// Reads the fields of so many more components. Returns the share that is done, which ends at 1.
     float Advance(size_t components);
     void Finish() { Advance(pending_.size()); }
+    /// Once all fields are read: lets so much more work of the components' `OnPrepare` be done. Returns
+    /// whether all of it is.
+    bool Prepare(size_t work);
+    bool IsRead() const { return read_ == pending_.size() && deferred_.empty(); }
 
     const std::vector<Fault>& GetFaults() const { return faults_.All(); }
     const std::vector<Object*>& Roots() const { return roots_; }
@@ -69,6 +73,7 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<const Component*, size_t> pendingIndex_;
     size_t read_ = 0;
+    size_t prepared_ = 0;
     Component* reader_ = nullptr;
     std::vector<std::pair<Component*, std::function<void()>>> deferred_;
 };

@@ -47,6 +47,14 @@ void PlayerSpawner::OnCreate() {
     Provide(rig);
 }
 
+void PlayerSpawner::Upcoming(std::vector<Template>& templates) const {
+    // In a shared room the rig comes through the room once this member is in, and the room's messages
+    // during a load longer by the rig's would come before it is ready for them.
+    const PlatformLink* const platform = PlatformLink::Get();
+    if (platform && platform->IsSharedRoom()) return;
+    templates.push_back(kRig);
+}
+
 Ref<Object> PlayerSpawner::CreateRig() {
     return GetWorld().Instantiate(kRig, {.pose = GetObject().GetPose()});
 }

@@ -16,6 +16,7 @@ public:
     CLASS_WIDE(Ref<PlayerSpawner>, Instance);
 
     void OnCreate() override;
+    void Upcoming(std::vector<Template>& templates) const override;
     int ExecutionOrder() const override { return order::kPlayerSpawner; }
 
 private:
