@@ -8,7 +8,7 @@ OpenDisplay 151 210
 
 "$tavik" --module desk >"$log" 2>&1 &
 app=$!
-waitFor 60 xdotool search --name "Tavik Training" || { echo "no window appeared"; cat "$log"; exit 1; }
+waitFor 60 xdotool search --name "Tavik Training" || WindowFails "no window appeared"
 window=$(xdotool search --name "Tavik Training" | head -1)
 # Let the scene load and a few frames draw.
 sleep 3

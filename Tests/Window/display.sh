@@ -10,12 +10,13 @@ export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/leaks.supp${LSA
 
 app=
 xvfb=
+xvfbLog=
 log=$(mktemp)
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
-    rm -f "$log"
+    rm -f "$log" ${xvfbLog:+"$xvfbLog"}
 }
 trap cleanup EXIT
 
@@ -36,10 +37,19 @@ OpenDisplay() {  # OpenDisplay FIRST LAST
         if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
     done
     [ -n "$display" ] || { echo "no free display number"; exit 1; }
-    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfbLog=$(mktemp)
+    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$xvfbLog" 2>&1 &
     xvfb=$!
-    waitFor 10 test -e "/tmp/.X11-unix/X$display" || { echo "Xvfb did not start"; exit 1; }
+    # The socket can be there before the server answers, and on a busy machine that takes a while.
     export DISPLAY=":$display"
+    waitFor 30 xdotool getdisplaygeometry || { echo "Xvfb did not start"; cat "$xvfbLog"; exit 1; }
+}
+
+WindowFails() {  # WindowFails MESSAGE: what tavik and the display said, and the test fails
+    echo "$1"
+    cat "$log"
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb has ended:"; cat "$xvfbLog"; }
+    exit 1
 }
 
 EndsCleanly() {  # EndsCleanly: tavik ($app) is still running, and ends with 0 when it is told to

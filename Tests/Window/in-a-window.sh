@@ -8,7 +8,7 @@ OpenDisplay 90 150
 "$tavik" --module demo >"$log" 2>&1 &
 app=$!
 if ! waitFor 60 xdotool search --name "Tavik Training"; then
-    echo "no window appeared"; cat "$log"; exit 1
+    WindowFails "no window appeared"
 fi
 # The demo's steps run on the world's clock while the window draws.
 waitFor 60 grep -q "All Steps Completed" "$log" || { echo "the module did not run"; cat "$log"; exit 1; }

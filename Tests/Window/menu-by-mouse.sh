@@ -10,7 +10,7 @@ trap 'cleanup; rm -rf "$data"' EXIT
 
 "$tavik" --data-dir "$data" >"$log" 2>&1 &
 app=$!
-waitFor 60 xdotool search --name "Tavik Training" || { echo "no window appeared"; cat "$log"; exit 1; }
+waitFor 60 xdotool search --name "Tavik Training" || WindowFails "no window appeared"
 window=$(xdotool search --name "Tavik Training" | head -1)
 waitFor 60 grep -q "The menu shows simList" "$log" || { echo "the list of trainings did not open"; cat "$log"; exit 1; }
 sleep 3

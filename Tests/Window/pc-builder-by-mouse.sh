@@ -10,7 +10,7 @@ stepsEnded() { [ "$(grep -c "StepComplete" "$log")" -ge "$1" ]; }
 
 "$tavik" --module pc-builder >"$log" 2>&1 &
 app=$!
-waitFor 60 xdotool search --name "Tavik Training" || { echo "no window appeared"; cat "$log"; exit 1; }
+waitFor 60 xdotool search --name "Tavik Training" || WindowFails "no window appeared"
 window=$(xdotool search --name "Tavik Training" | head -1)
 # The welcome puts the trainee at the desk and lasts ten seconds; then the board and the CPU show.
 waitFor 60 stepsEnded 1 || { echo "the welcome did not end"; cat "$log"; exit 1; }

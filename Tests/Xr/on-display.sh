@@ -3,5 +3,5 @@
 #     on-display.sh TESTS FILTER
 set -u
 source "$(dirname "$0")/../Window/display.sh"
-OpenDisplay 221 240
+OpenDisplay 331 350
 "$1" --gtest_filter="$2"
