@@ -167,7 +167,7 @@ private:
 
 /// Bags have jammed on the conveyor: the question, then the conveyor isolated by its off button, its
 /// VCS lever and a padlock on the lever.
-class JammingVCSOperation : public M1QuestionStep {
+class JammingVCSOperation : public VCSIsolationStep<M1QuestionStep> {
     SUB_STEPS(Intro, JammedStepAndMCQ, VCSStep, Lever, Padlock, Outro);
 
 public:
@@ -178,25 +178,6 @@ public:
             static_cast<M1QuestionStep*>(this), true,
             &M1QuestionStep::QuestionHandler_OnCorrectOptionSelected,
             &M1QuestionStep::QuestionHandler_OnWrongOptionSelected);
-    }
-
-    Routine TurnOffVCS() {
-        const Ref<CustomBoxCollider> button = sim->OffButtonHighlighter->Get<CustomBoxCollider>();
-        button->_OnTriggerEnter.Remove(this, &JammingVCSOperation::TurnOffVCS);
-        plant::ShowBeltStopped(sim->OffButtonHighlighter, sim->ButtonsRenderer, sim->RedButtonOnMat,
-                               sim->GreenButtonOffMat);
-        PlaySFXAudio(sim->sounds->sfxChime);
-        co_await Wait(1000);
-        CompleteInternalStep();
-    }
-
-    /// Only the lever itself turns; the other switches in the scene tell of their touches too.
-    void TurnVCSSwitch(Ref<Object> lever) {
-        if (lever != ObjectRef{sim->VCSSwitchHighlighter}) return;
-        CustomBoxCollider::OnLeverTouched().Remove(this, &JammingVCSOperation::TurnVCSSwitch);
-        PlaySFXAudio(sim->sounds->sfxChime);
-        plant::TurnLever(lever, sim->VCSRenderer, sim->VCSGreenTexture);
-        CompleteInternalStep();
     }
 
     /// Only the padlock is snapped, however the zone is set.
@@ -239,8 +220,7 @@ private:
 
     Routine VCSStep() {
         Log::Info("VCSStep");
-        sim->OffButtonHighlighter->Get<CustomBoxCollider>()->_OnTriggerEnter.Add(
-            this, &JammingVCSOperation::TurnOffVCS);
+        OffButton()->_OnTriggerEnter.Add(this, &JammingVCSOperation::TurnOffVCS);
         Teleport(sim->TurnOffVCSWarpPoint);
         co_await Say(sim->sounds->VCS_TurnOffVCSButton);
         Pulse(sim->OffButtonHighlighter);

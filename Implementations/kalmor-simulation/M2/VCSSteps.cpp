@@ -50,31 +50,10 @@ private:
 };
 
 /// The belt stopped at its station, then the VCS lever turned to isolate it.
-class S8_PullVCSLever : public M2Step {
+class S8_PullVCSLever : public VCSIsolationStep<M2Step> {
     SUB_STEPS(Intro, PullLever, Outro);
 
-public:
-    Routine TurnOffVCS() {
-        OffButton()->_OnTriggerEnter.Remove(this, &S8_PullVCSLever::TurnOffVCS);
-        plant::ShowBeltStopped(sim->OffButtonHighlighter, sim->ButtonsRenderer, sim->RedButtonOnMat,
-                               sim->GreenButtonOffMat);
-        PlaySFXAudio(sim->sounds->sfxChime);
-        co_await Wait(1000);
-        CompleteInternalStep();
-    }
-
-    /// Only the lever itself turns; every other switch in the scene tells of its touches too.
-    void TurnVCSSwitch(Ref<Object> lever) {
-        if (lever != ObjectRef{sim->VCSSwitchHighlighter}) return;
-        CustomBoxCollider::OnLeverTouched().Remove(this, &S8_PullVCSLever::TurnVCSSwitch);
-        PlaySFXAudio(sim->sounds->sfxChime);
-        plant::TurnLever(lever, sim->VCSRenderer, sim->VCSGreenTexture);
-        CompleteInternalStep();
-    }
-
 private:
-    Ref<CustomBoxCollider> OffButton() const { return sim->OffButtonHighlighter->Get<CustomBoxCollider>(); }
-
     Routine Intro() {
         TeleportPlayer(sim->TurnOffVCSWarpPoint);
         co_await Say(sim->sounds->S8_TurnOffVCS);
