@@ -85,7 +85,26 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     EXPECT_TRUE(static_cast<bool>(picture(0)));
     EXPECT_FALSE(static_cast<bool>(picture(4)));
 
+    // Three rows a page, so that no card lies over the buttons below the list; the keys at its right turn
+    // the pages.
+    const auto shownRows = [&] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < list.Children().size(); ++i)
+            if (list.Children()[i]->IsActiveSelf()) shown.push_back(i);
+        return shown;
+    };
+    ASSERT_GT(rows.size(), 3u) << "the test wants a list of more than one page";
     MenuTrainee hands = Hands(world, [&] { world.Frame(TestWorld::kFrame); });
+    hands.Do({Press("PersistentMenu/ModulesIcon")});
+    EXPECT_EQ(shownRows(), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_FALSE(world.At("ModulesPrevious")->IsActive());
+    hands.Do({Press("PersistentMenu/ModulesNext")});
+    EXPECT_EQ(shownRows().front(), 3u);
+    EXPECT_TRUE(world.At("ModulesPrevious")->IsActive());
+    hands.Do({Press("PersistentMenu/ModulesPrevious"), Press("PersistentMenu/OtherSimsBack")});
+    EXPECT_EQ(shownRows(), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_FALSE(world.At("OtherSims")->IsActive());
+
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
     EXPECT_TRUE(world.At("Completion")->IsActive());

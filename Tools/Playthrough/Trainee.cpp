@@ -115,9 +115,8 @@ void Trainee::PlayUntilTheEnd() {
         action_ = nullptr;
         const std::vector<Action>* listed = walkthrough_.Find(now.step, now.subStep);
         // Alone there are no others in the room: `turn` is set only in one.
-        const std::vector<Action> mine =
-            listed ? ActionsFor(*listed, settings_.turn != nullptr) : std::vector<Action>{};
-        const std::vector<Action>* actions = listed ? &mine : nullptr;
+        mine_ = listed ? ActionsFor(*listed, settings_.turn != nullptr) : std::vector<Action>{};
+        const std::vector<Action>* actions = listed ? &mine_ : nullptr;
         const Whose turn = settings_.turn ? settings_.turn(now) : Whose::Mine;
         if (turn == Whose::Others) actions = nullptr;
         if (turn == Whose::Wait && !acted && actions && !actions->empty()) {

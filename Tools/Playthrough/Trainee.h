@@ -128,8 +128,9 @@ private:
     /// are not needed any more.
     bool atPlay_ = false;
 
-    // What it is doing now, for messages.
+    // What it is doing now, for messages: they are made also as the play is left by an exception.
     Sight::Progress progress_;
+    std::vector<Action> mine_;
     const Action* action_ = nullptr;
 };
 
