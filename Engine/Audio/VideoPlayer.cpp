@@ -34,6 +34,8 @@ void VideoPlayer::PrepareOutput() {
         if (output_->Width() == 0 || output_->Height() == 0) output_->Resize(clip->width, clip->height);
         return;
     }
+    // Unset, it is the renderer of its own object, as the field says.
+    if (!targetRenderer) targetRenderer = GetObject().Get<MeshRenderer>();
     if (!targetRenderer) return;
     const bool fits = output_ && output_->Width() == clip->width && output_->Height() == clip->height;
     if (!fits) {

@@ -189,6 +189,20 @@ TEST(VideoPlayer, PlaysOnItsPanelAloneWhenThePanelSharesItsMaterial) {
     EXPECT_THAT(pixel(80 + 24, 45), LooksLike(std::array<uint8_t, 3>{255, 255, 255}));
 }
 
+TEST(VideoPlayer, PlaysOnTheRendererOfItsOwnObjectWhenItIsShown) {
+    TestWorld world;
+    WriteVideo(world.folder.Path() + "/videos/colours.mp4");
+    world.Open(
+        "- {id: Screen, active: false, MeshRenderer: {model: {shapes: [{box: [1, 1, 0.01]}]}},\n"
+        "   VideoPlayer: {clip: videos/colours.mp4}}");
+    const Ref<VideoPlayer> player = world.At<VideoPlayer>("Screen");
+    world.At("Screen")->Show();
+    world.Run(100ms);
+    EXPECT_TRUE(player->IsPlaying());
+    ASSERT_TRUE(player->Output());
+    EXPECT_EQ(world.At<MeshRenderer>("Screen")->SharedMaterial()->GetTexture("_MainTex"), player->Output());
+}
+
 TEST(VideoClip, KnowsItsLengthWhenLoadedOrNamesTheFileThatFails) {
     TestWorld good;
     WriteVideo(good.folder.Path() + "/videos/colours.mp4");

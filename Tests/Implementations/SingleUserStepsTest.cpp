@@ -128,10 +128,10 @@ TEST(AloneAtTheBasket, EachPartSelectedTwiceActsOnceAndLeavesTheNextSubStepToDo)
     EXPECT_EQ(world.SubStep(), 7);
 }
 
-/// The distribution tray for one who trains alone, driven the same way.
-struct AloneAtTheTray : TestWorld {
-    AloneAtTheTray() {
-        Open("- include: reactor/solo-tray/scene\n- use: reactor/solo-tray/module");
+/// An assembly for one who trains alone, in its own scene: `name` is its folder in reactor/.
+struct Alone : TestWorld {
+    explicit Alone(std::string_view name) {
+        Open(Format("- include: reactor/{}/scene\n- use: reactor/{}/module", name, name));
         sim = Find<SoloReactor_Sim>();
         Run(100ms);
     }
@@ -142,6 +142,15 @@ struct AloneAtTheTray : TestWorld {
         const Ref<const StepScriptBase> step = Find<StepManager>()->CurrentStep();
         return step ? step->CurrentSubStep() : -1;
     }
+    bool Reach(int n) {
+        return RunUntil([&] { return SubStep() == n; });
+    }
+};
+
+/// The distribution tray for one who trains alone, driven the same way.
+struct AloneAtTheTray : Alone {
+    AloneAtTheTray() : Alone("solo-tray") {}
+
     void Select(std::string_view id) {
         sim->straightPointer->OnSelected(PointerEventData{.hit = PointerHit{.object = At(id)}});
     }
@@ -153,9 +162,6 @@ struct AloneAtTheTray : TestWorld {
             Run(1s);
         }
         return RunUntil([&] { return SubStep() > now; });
-    }
-    bool Reach(int n) {
-        return RunUntil([&] { return SubStep() == n; });
     }
 };
 
@@ -180,6 +186,75 @@ TEST(AloneAtTheTray, TheThermocoupleSelectedAgainLaterCompletesNothing) {
     EXPECT_EQ(world.SubStep(), 10);
     ASSERT_TRUE(world.SelectUntilDone("PanelKeysNorth"));
     EXPECT_EQ(world.SubStep(), 11);
+}
+
+/// The manway insert for one who trains alone, driven as the snap zones and the locking bar's drive would
+/// drive it.
+struct AloneAtTheManway : Alone {
+    AloneAtTheManway() : Alone("solo-manway") {}
+
+    /// Lets `piece` go in `zone` as soon as the zone is shown.
+    bool Place(std::string_view piece, std::string_view zone) {
+        return RunUntil([&] { return At(zone)->IsActive(); }) &&
+               At<SnapZone>(zone)->Snap(At<Interactable>(piece));
+    }
+    /// Through the halves, the closing plates and the locking bars, to where the insert is set.
+    void ToTheWholeInsert() {
+        ASSERT_TRUE(Reach(1));
+        ASSERT_TRUE(Place("ManwayInsert1", "SZManwayInsert1Mod4"));
+        Run(100ms);
+        ASSERT_TRUE(Place("ManwayInsert2", "SZManwayInsert2Mod4"));
+        ASSERT_TRUE(Reach(4));
+    }
+    /// How much the highlighter's materials glow now, all told.
+    float Glow(std::string_view id) const {
+        float glow = 0;
+        for (const Ref<MeshRenderer>& renderer : At(id)->GetAllInChildren<MeshRenderer>())
+            for (const Asset<Material>& material : renderer->SharedMaterials()) {
+                const Color emission = material->GetColor("_EmissionColor");
+                glow += emission.r + emission.g + emission.b;
+            }
+        return glow;
+    }
+};
+
+TEST(AloneAtTheManway, TheInsertCarriedOffDuringTheLineTakesItsHalvesAlong) {
+    AloneAtTheManway world;
+    ASSERT_NO_FATAL_FAILURE(world.ToTheWholeInsert());
+    const Ref<Object> insert = world.At("ManwayINsertGO"), half = world.At("ManwayInsert1");
+    const Vec3 apart = half->Position() - insert->Position();
+    // Taken at once and carried half a metre towards the manway while the trainer still speaks.
+    world.Run(500ms);
+    insert->SetPosition(insert->Position() + Vec3{0.5f, 0, -0.3f});
+    world.Run(8s);
+    ASSERT_TRUE(world.At("SnapZoneOfManwayInsertWhole")->IsActive());
+    EXPECT_NEAR(glm::distance(half->Position() - insert->Position(), apart), 0, 1e-3);
+}
+
+TEST(AloneAtTheManway, TheWholeInsertGlowsWhileItIsAwaited) {
+    AloneAtTheManway world;
+    ASSERT_NO_FATAL_FAILURE(world.ToTheWholeInsert());
+    ASSERT_TRUE(world.RunUntil([&] { return world.At("SnapZoneOfManwayInsertWhole")->IsActive(); }));
+    const float resting = world.Glow("ManwayInsert1");
+    world.Run(500ms);
+    EXPECT_GT(world.Glow("ManwayInsert1"), resting + 0.1f);
+}
+
+TEST(AloneAtTheManway, TheSecondSplitKeySetFirstCountsOnceTheFirstIsSet) {
+    AloneAtTheManway world;
+    ASSERT_NO_FATAL_FAILURE(world.ToTheWholeInsert());
+    ASSERT_TRUE(world.Place("ManwayINsertGO", "SnapZoneOfManwayInsertWhole"));
+    ASSERT_TRUE(world.Reach(5));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return world.At("LockingBar3/Spanner")->Get<Collider>()->IsEnabled(); }));
+    world.sim->LockingBarMovable1->StepValueChanged(4.0f);
+    ASSERT_TRUE(world.Reach(6));
+    // A quick hand: the key for the south bar goes on before the one for the bar just turned.
+    ASSERT_TRUE(world.Place("Splitkey2II", "SZSP2"));
+    world.Run(2s);
+    EXPECT_EQ(world.SubStep(), 6);
+    ASSERT_TRUE(world.Place("SplitKey1II", "SZSP1"));
+    EXPECT_TRUE(world.Reach(7));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # On a virtual display of its own, tavik opens on the menu, signed in on the first start by the training
-# service inside it, and a person's mouse starts the PC builder, the first of the third row.
+# service inside it, and a person's mouse starts the PC builder, the second of the third row.
 set -u
 tavik=$1
 source "$(dirname "$0")/display.sh"
@@ -16,12 +16,12 @@ waitFor 60 grep -q "The menu shows simList" "$log" || { echo "the list of traini
 sleep 3
 
 # The eyes are 1.7 m above the floor looking straight ahead, with 70 degrees from top to bottom of the
-# 1280 x 720 window: the PC builder's card, the fifth training, first in the third row, at (-0.27, 1.2, 1.4),
-# is at about (542, 548). The hand turns its ray onto the panel, and the button is held down for a moment, as
+# 1280 x 720 window: the PC builder's card, the sixth training, second in the third row, at (0.27, 1.2, 1.4),
+# is at about (738, 548). The hand turns its ray onto the panel, and the button is held down for a moment, as
 # a person clicks.
-xdotool mousemove --window "$window" 549 541
+xdotool mousemove --window "$window" 731 541
 sleep 1
-xdotool mousemove --window "$window" 542 548
+xdotool mousemove --window "$window" 738 548
 sleep 4
 xdotool mousedown 1
 sleep 1

@@ -6,6 +6,7 @@
 #include "App/OpenModule.h"
 #include "Engine/Core/Content/Content.h"
 #include "Engine/Devices/PictureTaker.h"
+#include "Engine/Devices/Video/VideoDecoder.h"
 #include "Tools/Program/CommandLine.h"
 #include "Tools/Program/ContentFolders.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         World world{{.classes = AllClasses(),
                      .contentFolders = folders,
                      .log = ConsoleLog("picture", Log::Level::Warning)}};
+        VideoDecoder::Attach(world);
         constexpr Seconds kFrame{1.0 / 72};
         const auto load = isFile ? world.LoadScene(file.stem().string()) : OpenModule(world, shown);
         while (!load->done) world.Frame(kFrame);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Engine/Core/Text.h"
+#include "Engine/Devices/Video/VideoDecoder.h"
 
 namespace tavik {
 namespace {
@@ -21,6 +22,8 @@ Shots::Shots(std::string folder) : folder_{std::move(folder)} {
 }
 
 void Shots::Take(World& world, const std::string& moment) {
+    // From the first picture on, the videos show what they play in the pictures after it.
+    VideoDecoder::Attach(world);
     const Picture picture = pictures_.Take(world);
     std::string number = std::to_string(++taken_);
     number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');

@@ -143,15 +143,17 @@ Routine Module4::Step4() {
     sim->ManwayINsertGO->Show();
     SetColliders(sim->ManwayInsert1, false);
     SetColliders(sim->ManwayInsert2, false);
-    co_await Wait(2000);
-    co_await Say(sim->sounds->BMI_11);
-    // From now on the parts go with the whole insert.
+    // The parts go with the whole insert from the moment it can be taken: one who carries it off during
+    // the line would otherwise leave its halves behind on the bench.
     const Ref<Object> carrier = sim->ManwayINsertGO->Children().front();
     for (const Ref<Object>& part :
          {sim->ManwayInsert1, sim->ManwayInsert2, sim->NUtsMod4GO, sim->BoltsGo, sim->PreCutGasketMod4})
         part->SetParent(carrier);
+    co_await Wait(2000);
+    co_await Say(sim->sounds->BMI_11);
     sim->SnapZoneOfManwayInsertWhole->Show();
-    Pulse(sim->OHCompleteManwayInsert);
+    // Its highlighter began with none of these parts under it: it takes them in before it glows.
+    Pulse(sim->OHCompleteManwayInsert, true);
     sim->HMCSZManywayComplete->Show();
     Once(sim->SZManwayInsertComplete->Snapped, &Module4::ManwayInsertCompleteSnapped);
 }
