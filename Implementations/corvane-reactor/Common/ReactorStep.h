@@ -132,24 +132,66 @@ protected:
         Once(event, std::move(handler));
     }
 
-    /// Two parts placed by hand, in either order. Each grab of a part not yet placed plays `grabSound`;
-    /// each snap runs `placed(index, object)` at once, and the second then runs `both()`. A snap heard twice
-    /// (here and from the room) counts once: each zone is waited for once.
+    /// Parts placed by hand, in any order. Each grab of a part not yet placed plays `grabSound`; each snap
+    /// runs `placed(index, object)` at once, and the last then runs `all()`. A snap heard twice (here and
+    /// from the room) counts once: each zone is waited for once.
+    template <class Placed, class All>
+    void PlaceEach(const std::vector<Ref<InteractableEventSync>>& parts,
+                   const std::vector<Ref<SnapZoneSync>>& zones, Placed placed, All all,
+                   Asset<const AudioClip> grabSound = {}) {
+        if (!grabSound && this->sim->sounds) grabSound = this->sim->sounds->Sfx_Pop;
+        auto left = std::make_shared<size_t>(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Subscription sound =
+                parts.at(i)->Grabbed.Add(this, [this, grabSound] { PlaySFXAudio(grabSound); });
+            Once(zones.at(i)->Snapped, [i, sound, left, placed, all](Ref<Object> piece) {
+                sound.Cancel();
+                placed(static_cast<int>(i), piece);
+                if (--*left == 0) all();
+            });
+        }
+    }
     template <class Placed, class Both>
     void PlacePair(const std::vector<Ref<InteractableEventSync>>& parts,
                    const std::vector<Ref<SnapZoneSync>>& zones, Placed placed, Both both,
                    Asset<const AudioClip> grabSound = {}) {
-        if (!grabSound && this->sim->sounds) grabSound = this->sim->sounds->Sfx_Pop;
-        auto count = std::make_shared<int>(0);
-        for (size_t i = 0; i < 2; ++i) {
-            Subscription sound =
-                parts.at(i)->Grabbed.Add(this, [this, grabSound] { PlaySFXAudio(grabSound); });
-            Once(zones.at(i)->Snapped, [i, sound, count, placed, both](Ref<Object> piece) {
-                sound.Cancel();
-                placed(static_cast<int>(i), piece);
-                if (++*count == 2) both();
-            });
+        PlaceEach({parts.at(0), parts.at(1)}, {zones.at(0), zones.at(1)}, std::move(placed), std::move(both),
+                  std::move(grabSound));
+    }
+
+    /// Repeats `clip` every length + 7 s, first after as long, until `StopReminder`.
+    void Remind(const Asset<const AudioClip>& clip) const {
+        const float again = clip ? static_cast<float>(clip->Length().count()) + 7 : 7;
+        this->sim->audioManager->PlayRepeatingReminder(clip, again, again);
+    }
+    void StopReminder() const { this->sim->audioManager->StopRepeatingReminder(); }
+
+    /// Shows each object and starts its endless pulse; or stops the pulses and hides the objects.
+    static void ShowPulsing(const std::vector<Ref<ObjectHighlighter>>& glows) {
+        for (const Ref<ObjectHighlighter>& glow : glows) {
+            glow->GetObject().SetActive(true);
+            Pulse(glow);
         }
+    }
+    static void StopAndHide(const std::vector<Ref<ObjectHighlighter>>& glows) {
+        for (const Ref<ObjectHighlighter>& glow : glows) {
+            glow->StopPulse();
+            glow->GetObject().SetActive(false);
+        }
+    }
+    static void PulseEach(const std::vector<Ref<ObjectHighlighter>>& glows) {
+        for (const Ref<ObjectHighlighter>& glow : glows) Pulse(glow);
+    }
+    static void StopEach(const std::vector<Ref<ObjectHighlighter>>& glows) {
+        for (const Ref<ObjectHighlighter>& glow : glows) glow->StopPulse();
+    }
+    /// The glow on a piece's own object.
+    static Ref<ObjectHighlighter> GlowOf(ObjectRef piece) { return piece->template Get<ObjectHighlighter>(); }
+
+    /// Switches every box collider of `object` and its active descendants.
+    static void SetBoxColliders(ObjectRef object, bool value) {
+        for (const Ref<BoxCollider>& collider : object->GetAllInChildren<BoxCollider>())
+            collider->SetEnabled(value);
     }
 
     /// Shows `object` and grows it to its full size, from what it has now, over `seconds`.
