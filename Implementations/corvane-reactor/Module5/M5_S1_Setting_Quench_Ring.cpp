@@ -39,7 +39,7 @@ Routine M5_S1_Setting_Quench_Ring::ConnectRing() {
     PulseEach(sim->M5quenchRingObjHighlighters);
     for (const Ref<InteractableEventSync>& segment : Segments()) SetGrab(segment, true);
     Remind(sim->soundDataM5->Bathtub_Quench_VO5);
-    PlaceEach(
+    PlaceAll(
         Segments(), Zones(), [this](int index, Ref<Object> snapped) { OnQuenchRingSnapped(index, snapped); },
         [this] { CompleteInternalStep(); }, sim->grabbed_sfx);
 }
@@ -47,7 +47,7 @@ Routine M5_S1_Setting_Quench_Ring::ConnectRing() {
 void M5_S1_Setting_Quench_Ring::OnQuenchRingSnapped(int index, Ref<Object> snapped) {
     const Ref<InteractableEventSync> segment = Segments().at(index);
     StopReminder();
-    Placed(segment, Zones().at(index), snapped);
+    PlacedPart(segment, Zones().at(index), snapped);
     PlayAudio(sim->sounds->PlaceMent_SE);
     StopAndHide({Marks().at(index)});
     sim->M5quenchRingObjHighlighters.at(index)->StopPulse();

@@ -35,7 +35,7 @@ Routine M5_S2_Installing_Quench_Ring::PlaceRing() {
     PulseEach(sim->M5quenchRingObjHighlighters);
     SetGrab(ring, true);
     Remind(sim->soundDataM5->Bathtub_Quench_VO10);
-    PlaceEach(
+    PlaceAll(
         {ring}, {sim->parentRingSnapZone}, [this](int, Ref<Object> snapped) { OnParentRingSnapped(snapped); },
         [] {}, sim->grabbed_sfx);
 }
@@ -86,7 +86,7 @@ void M5_S2_Installing_Quench_Ring::OnUboltSnapped(int index, Ref<Object> snapped
     const Ref<InteractableEventSync> ubolt = index == 0 ? sim->ubolt1 : sim->ubolt2;
     StopReminder();
     Release(ubolt);
-    Placed(ubolt, index == 0 ? sim->ubolt1SnapZone : sim->ubolt2SnapZone, snapped);
+    PlacedPart(ubolt, index == 0 ? sim->ubolt1SnapZone : sim->ubolt2SnapZone, snapped);
     PlayAudio(sim->sounds->PlaceMent_SE);
     StopAndHide({index == 0 ? sim->ubolt1Highlighter : sim->ubolt2Highlighter});
     DisableFirstCollider(ubolt->GetObject());

@@ -91,7 +91,7 @@ void M5_S3_Installing_Quench_Insert_Body::OnInsertSnapped(int index, Ref<Object>
     const Ref<InteractableEventSync> half =
         index == 0 ? sim->M5QuenchInsertInteractable1 : sim->M5QuenchInsertInteractable2;
     Release(half);
-    Placed(half, index == 0 ? sim->M5QuenchInsertSnapzone1 : sim->M5QuenchInsertSnapzone2, snapped);
+    PlacedPart(half, index == 0 ? sim->M5QuenchInsertSnapzone1 : sim->M5QuenchInsertSnapzone2, snapped);
     StopReminder();
     PlayAudio(sim->sounds->PlaceMent_SE);
     StopAndHide({index == 0 ? sim->M5QuenchInsertHighlighter1 : sim->M5QuenchInsertHighlighter2});
@@ -169,7 +169,7 @@ Routine M5_S3_Installing_Quench_Insert_Body::PlaceBody() {
     ShowPulsing({sim->M5QuenchInsertParentHighlighter1, sim->M5QuenchInsertParentHighlighter2});
     PulseEach({sim->M5QuenchInsertParentObjHighlighter1, sim->M5QuenchInsertParentObjHighlighter2});
     Remind(sim->soundDataM5->Bathtub_Quench_VO19);
-    PlaceEach(
+    PlaceAll(
         {body}, {sim->M5QuenchInsertParentSnapzone},
         [this](int, Ref<Object> snapped) { OnBodySnapped(snapped); }, [] {}, sim->grabbed_sfx);
 }

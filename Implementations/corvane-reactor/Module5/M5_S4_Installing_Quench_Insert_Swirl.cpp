@@ -62,7 +62,7 @@ Routine M5_S4_Installing_Quench_Insert_Swirl::PlaceSwirlParts() {
 
 void M5_S4_Installing_Quench_Insert_Swirl::OnSwirlSnapped(int index, Ref<Object> snapped) {
     const Ref<InteractableEventSync> half = index == 0 ? sim->swirl1 : sim->swirl2;
-    Placed(half, index == 0 ? sim->swirl1SnapZone : sim->swirl2SnapZone, snapped);
+    PlacedPart(half, index == 0 ? sim->swirl1SnapZone : sim->swirl2SnapZone, snapped);
     StopReminder();
     PlayAudio(sim->sounds->PlaceMent_SE);
     StopAndHide({index == 0 ? sim->swirl1Highlighter : sim->swirl2Highlighter});
@@ -93,14 +93,14 @@ Routine M5_S4_Installing_Quench_Insert_Swirl::PlaceSwirlInManway() {
     ShowPulsing({sim->parentSwirl1Highlighter, sim->parentSwirl2Highlighter});
     PulseEach({sim->M5swirl1ParentObjHighlighter, sim->M5swirl2ParentObjHighlighter});
     PlayAudio(sim->sounds->Blinking_SE);
-    PlaceEach(
+    PlaceAll(
         {swirl}, {sim->parentSwirlSnapZone},
         [this](int, Ref<Object> snapped) { OnParentSwirlSnapped(snapped); }, [] {}, sim->grabbed_sfx);
 }
 
 void M5_S4_Installing_Quench_Insert_Swirl::OnParentSwirlSnapped(Ref<Object> snapped) {
     StopReminder();
-    Placed(sim->parentSwirl, sim->parentSwirlSnapZone, snapped);
+    PlacedPart(sim->parentSwirl, sim->parentSwirlSnapZone, snapped);
     PlayAudio(sim->sounds->PlaceMent_SE);
     StopEach({sim->M5swirl1ParentObjHighlighter, sim->M5swirl2ParentObjHighlighter});
     StopAndHide({sim->parentSwirl1Highlighter, sim->parentSwirl2Highlighter});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Implementations/corvane-reactor/Common/ReactorStep.h"
+#include "Implementations/corvane-reactor/Common/ModuleSteps.h"
 #include "Implementations/corvane-reactor/Module5/CorvaneReactor_Module5.h"
 
 namespace tavik {
@@ -12,37 +12,23 @@ protected:
     /// Switches every collider of `object` and of its active descendants.
     static void SetCollider(ObjectRef object, bool value) { SetColliders(object, value); }
     /// Grab, and the grab effect, off on a placed part and its zone's colliders off.
-    void Placed(const Ref<InteractableEventSync>& part, const Ref<SnapZoneSync>& zone, Ref<Object> snapped) {
+    void PlacedPart(const Ref<InteractableEventSync>& part, const Ref<SnapZoneSync>& zone,
+                    Ref<Object> snapped) {
         SetCollider(snapped, false);
         SetCollider(zone->GetObject(), false);
         SetGrab(part, false);
     }
 };
 
-/// What is checked before the quench ring and insert go in.
-inline constexpr const char* kQuenchChecklist =
-    "<line-height=150%>1.<indent=5%>Orientation is marked on the wall.</indent><line-height=150%>\n"
-    "2.<indent=5%>Support legs of Quench Ring is clean</indent><line-height=150%>\n"
-    "3.<indent=5%>Support ring of Quench Insert is clean</indent><line-height=150%>\n"
-    "4.<indent=5%>Ladder and cables are not tangled and cannot interfere when hoisting</indent>"
-    "<line-height=150%>";
-
-/// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes straight in.
-class M5_Start : public Module5Step {
-    SUB_STEPS(InternalStepOne);
-    void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
-    void InternalStepOne();
-    void OnStartPressed();
-    Routine PutAwayStartControl();
+/// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes to the boards.
+class M5_Start : public ModuleStart<CorvaneReactor_Module5> {
+    StartPlaces Places() override;
 };
 
-/// Inside the vessel: the introduction and the safety checklist.
-class M5_S0_Introduction : public Module5Step {
+/// Inside the vessel: the introduction, the safety checklist, and the closing line with the steps back.
+class M5_S0_Introduction : public ModuleIntroduction<CorvaneReactor_Module5> {
     SUB_STEPS(SafetyChecklist, FinishingUp);
-    void OnEnter() override;
-    void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
-    Routine SafetyChecklist();
-    Routine FinishingUp();
+    Script Lines() override;
 };
 
 /// The four quarters of the quench ring by hand; the flanges, bolts and nuts fit themselves.
@@ -111,15 +97,10 @@ class M5_S4_Installing_Quench_Insert_Swirl : public Module5Step {
     Routine FinishingUp();
 };
 
-/// The last wipe, and the end of the module.
-class M5_S5_Final_Cleanup : public Module5Step {
+/// The last wipe, and the end of the module: the completion screen opens as the closing lines end.
+class M5_S5_Final_Cleanup : public ModuleCleanup<CorvaneReactor_Module5> {
     SUB_STEPS(GrabCloth, CleanDirt, FinishingUp);
-    void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
-    Routine GrabCloth();
-    void OnClothGrabbed();
-    Routine CleanDirt();
-    void OnCleaningDone();
-    Routine FinishingUp();
+    Script Lines() override;
 };
 
 }  // namespace tavik
