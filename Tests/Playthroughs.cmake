@@ -34,6 +34,10 @@ play(reactor-5)
 play(reactor-5 --hasty)
 play(reactor-5 --leave-at 60)
 play(reactor-5 --leave-at 200)
+play(reactor-5 --room 4 --lag 100 --loss 5 --hasty)
+# Every member gets as far as the last wipe, where the trainer's wipe now and then does not end: disabled,
+# not left out, until that is mended.
+set_tests_properties("playthrough reactor-5 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
 play(solo-basket)
 play(solo-basket --hasty)
 play(solo-tray)
