@@ -58,7 +58,7 @@ void M5_S1_Setting_Quench_Ring::OnQuenchRingSnapped(int index, Ref<Object> snapp
 
 void M5_S1_Setting_Quench_Ring::OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) {
     if (args.CompletedStepIndex != 0) return;
-    for (const Ref<SnapZoneSync>& zone : Zones()) zone->snapZone->Unsnap();
+    for (const Ref<SnapZoneSync>& zone : Zones()) PutAway(zone);
 }
 
 Routine M5_S1_Setting_Quench_Ring::GasketsAndBolts() {

@@ -95,8 +95,8 @@ void M5_S2_Installing_Quench_Ring::OnUboltSnapped(int index, Ref<Object> snapped
 
 void M5_S2_Installing_Quench_Ring::OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) {
     if (args.CompletedStepIndex != 1) return;
-    sim->ubolt1SnapZone->snapZone->Unsnap();
-    sim->ubolt2SnapZone->snapZone->Unsnap();
+    PutAway(sim->ubolt1SnapZone);
+    PutAway(sim->ubolt2SnapZone);
     sim->uboltNuts->Show();
 }
 

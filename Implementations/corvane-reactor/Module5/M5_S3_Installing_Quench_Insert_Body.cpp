@@ -15,8 +15,8 @@ void M5_S3_Installing_Quench_Insert_Body::OnInternalStepComplete(Ref<InternalSte
                                                                  CompleteStepArgs args) {
     switch (args.CompletedStepIndex) {
     case 0:
-        sim->M5QuenchInsertSnapzone1->snapZone->Unsnap();
-        sim->M5QuenchInsertSnapzone2->snapZone->Unsnap();
+        PutAway(sim->M5QuenchInsertSnapzone1);
+        PutAway(sim->M5QuenchInsertSnapzone2);
         break;
     case 2: sim->M5QuenchInsertParentSnapzone->Hide(); break;
     case 5:
@@ -24,6 +24,8 @@ void M5_S3_Installing_Quench_Insert_Body::OnInternalStepComplete(Ref<InternalSte
         sim->lowerSplitKey2Highlighter->GetObject().Hide();
         sim->lowerSplitKey4Highlighter->StopPulse();
         sim->lowerSplitKey4Highlighter->GetObject().Hide();
+        PutAway(sim->M5LowerSplitKeySnapzone1);
+        PutAway(sim->M5LowerSplitKeySnapzone3);
         break;
     default: break;
     }

@@ -14,10 +14,10 @@ void M5_S4_Installing_Quench_Insert_Swirl::OnInternalStepComplete(Ref<InternalSt
                                                                   CompleteStepArgs args) {
     switch (args.CompletedStepIndex) {
     case 0:
-        sim->swirl1SnapZone->snapZone->Unsnap();
-        sim->swirl2SnapZone->snapZone->Unsnap();
+        PutAway(sim->swirl1SnapZone);
+        PutAway(sim->swirl2SnapZone);
         break;
-    case 1: sim->parentSwirlSnapZone->snapZone->Unsnap(); break;
+    case 1: PutAway(sim->parentSwirlSnapZone); break;
     case 2: {
         // The three other upper bars turn with the one the trainee turned.
         const Vec3 turned[] = {{0, 180, 0}, {0, -90, 0}, {0, 0, 0}};
@@ -26,8 +26,8 @@ void M5_S4_Installing_Quench_Insert_Swirl::OnInternalStepComplete(Ref<InternalSt
         break;
     }
     case 3:
-        sim->upperKey1SnapZone->snapZone->Unsnap();
-        sim->upperKey2SnapZone->snapZone->Unsnap();
+        PutAway(sim->upperKey1SnapZone);
+        PutAway(sim->upperKey2SnapZone);
         break;
     default: break;
     }

@@ -18,6 +18,12 @@ protected:
         SetCollider(zone->GetObject(), false);
         SetGrab(part, false);
     }
+    /// A zone whose work is done lets go of its piece, which stays where it was placed, and is put away:
+    /// its likeness would otherwise show again over the piece.
+    static void PutAway(const Ref<SnapZoneSync>& zone) {
+        zone->snapZone->Unsnap();
+        zone->Hide();
+    }
 };
 
 /// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes to the boards.
