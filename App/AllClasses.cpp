@@ -21,6 +21,8 @@
 #include "Framework/Runtime/Classes.h"
 #include "Implementations/corvane-reactor/Common/Classes.h"
 #include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
+#include "Implementations/corvane-reactor/Module3/Classes.h"
+#include "Implementations/corvane-reactor/Module5/Classes.h"
 #include "Implementations/corvane-reactor/SingleUser/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
 #include "Implementations/kalmor-simulation/M1/Classes.h"
@@ -70,6 +72,8 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterCorvaneReactorCommon(*all);
     RegisterCorvaneReactorFirstSimulation(*all);
     RegisterCorvaneReactorSingleUser(*all);
+    RegisterCorvaneReactorModule3(*all);
+    RegisterCorvaneReactorModule5(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);
     RegisterKalmorM2(*all);

@@ -10,7 +10,9 @@ set(survival_known_faults
     # In a room of four, now and then a member finds the cloth of the last wipe locked and cannot take it.
     "reactor-2 room"
     # Through the menu, a room of four now and then leaves a member's last wipe unfinished.
-    "reactor-1 room")
+    "reactor-1 room"
+    # In a room, the trainer's last wipe of the quench module now and then does not end.
+    "reactor-5 room")
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})

@@ -102,6 +102,8 @@ bool SnapZone::Snap(Ref<Interactable> piece) {
         }
     }
     snapped_ = piece;
+    lastSnapped_ = piece;
+    ++snapCount_;
     piece->PinTo(*this);
     object.SetPose(SnapPose());
     taken_ = piece->Grabbed.Add(this, &SnapZone::OnTaken);

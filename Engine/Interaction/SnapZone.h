@@ -38,6 +38,10 @@ public:
     void Accept(Ref<Interactable> piece);
     Ref<Interactable> SnappedInteractable() const { return snapped_; }
     Ref<Object> SnappedObject() const { return snapped_ ? ObjectRef{snapped_} : Ref<Object>{}; }
+    /// How many times a piece has been snapped here, and the last one: a zone that is unsnapped as soon as
+    /// its piece arrives still shows that it took it.
+    int SnapCount() const { return snapCount_; }
+    Ref<Object> LastSnappedObject() const { return lastSnapped_ ? ObjectRef{lastSnapped_} : Ref<Object>{}; }
     /// The accepted pieces inside it, snapped or not.
     std::vector<Ref<Interactable>> Occupants() const;
     /// Where a piece sits.
@@ -63,6 +67,8 @@ private:
 
     std::vector<Occupant> inside_;
     Ref<Interactable> snapped_;
+    Ref<Interactable> lastSnapped_;
+    int snapCount_ = 0;
     Subscription taken_;
     Pose lastPose_;
     unsigned lastPlacement_ = ~0u;

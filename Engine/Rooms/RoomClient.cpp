@@ -505,9 +505,11 @@ void RoomClient::TransferOwnership(uint32_t view, int actor) {
 void RoomClient::Send(NetworkView& view, std::string_view method, CallTo to, bool buffered,
                       std::vector<Argument> arguments) {
     const World::Scope scope{world_};
+    // What is being hidden may still tell the room of it: an untouch or a snap as its object goes.
     const RemoteMethod* listed = nullptr;
-    for (const RemoteCallable* callable : Live<RemoteCallable>(view.GetObject())) {
-        if ((listed = callable->FindRemoteMethod(method))) break;
+    for (const auto& component : view.GetObject().Components()) {
+        const auto* callable = dynamic_cast<const RemoteCallable*>(component.get());
+        if (callable && (listed = callable->FindRemoteMethod(method))) break;
     }
     if (!listed) return Log::Warning("nothing on {} lets the room call {}", view.GetObject().Path(), method);
     if (!listed->fits(arguments)) return Log::Warning("the arguments of {} are not what it takes", method);

@@ -58,9 +58,27 @@ private:
     }
 };
 
+/// A bar turned by a touch, which it listens for only after two seconds of narration.
+class TouchTheHook : public ReactorStep<HoistSim> {
+    SUB_STEPS(First);
+
+public:
+    std::vector<Seconds> touched;
+
+private:
+    Routine First() {
+        co_await Wait(2000);
+        Once(sim->hook->Touched, &TouchTheHook::Touched);
+    }
+    void Touched() {
+        touched.push_back(World::Current().Now());
+        CompleteInternalStep();
+    }
+};
+
 struct Hoist : TestWorld {
     explicit Hoist(std::string_view step = "TakeTheHookTwice") {
-        classes->Add<HoistSim, TakeTheHookTwice, AwaitTheHookTwice>();
+        classes->Add<HoistSim, TakeTheHookTwice, AwaitTheHookTwice, TouchTheHook>();
         Open(Format(R"(
 - id: Hoist
   HoistSim: {hook: Hook}
@@ -110,6 +128,19 @@ TEST(ReactorWaits, AGrabDuringTheNarrationEndsTheWaitAsItBeginsAndAnOldOneDoesNo
 TEST(ReactorWaits, TheSameHoldsForAWaitInTheSubStepsOwnRoutine) {
     Hoist world{"AwaitTheHookTwice"};
     ExpectTheEarlyGrabCountsAndTheOldOneNot<AwaitTheHookTwice>(world);
+}
+
+TEST(ReactorWaits, ATouchFromTheRoomDuringTheNarrationEndsTheWaitAsItBegins) {
+    Hoist world{"TouchTheHook"};
+    const Seconds start = world.Now();
+    TouchTheHook& step = world.Current<TouchTheHook>();
+    world.Run(500ms);
+    world.At<InteractableEventSync>("Hook")->Touched(Ref<Interactor>{});
+    world.Run(1s);
+    EXPECT_THAT(step.touched, IsEmpty());
+    world.Run(600ms);
+    ASSERT_THAT(step.touched, SizeIs(1));
+    EXPECT_NEAR((step.touched[0] - start).count(), 2.0, 0.03);
 }
 
 // The basket's grime, a slider, and a cloth beside it.

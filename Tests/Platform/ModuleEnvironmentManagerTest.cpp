@@ -139,6 +139,21 @@ TEST(ModuleEnvironmentManager, ChoosesOneSurfaceOfAModulesGroup) {
     EXPECT_THAT(Shown(world, "Internals", kModules), IsEmpty());
 }
 
+TEST(ModuleEnvironmentManager, BringsBackTheSurfacesOfTheModuleInTrainingAfterAllWereSwitchedOff) {
+    TestWorld world;
+    FakeMenu menu;
+    menu.selected = 3;
+    world.Open(Reactor());
+    ModuleEnvironmentManager& manager = *world.Find<ModuleEnvironmentManager>();
+    manager.HideAllCollider();
+    ASSERT_FALSE(world.At("Group3")->IsActiveSelf());
+    manager.RestoreSurfaceCollider(1);
+    EXPECT_TRUE(world.At("Group3")->IsActiveSelf());
+    EXPECT_FALSE(world.At("G3A")->IsActiveSelf());
+    EXPECT_TRUE(world.At("G3B")->IsActiveSelf());
+    EXPECT_FALSE(world.At("Group4")->IsActiveSelf()) << "only the module in training stands again";
+}
+
 TEST(ModuleEnvironmentManager, FollowsTheModuleIndexThatThisMemberPublishes) {
     TestWorld world;
     FakeMenu menu;

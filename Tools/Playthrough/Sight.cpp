@@ -264,6 +264,16 @@ bool Sight::IsSnapped(const std::string& piece, const std::string& zone) const {
     return snap && snap->SnappedObject() && snap->SnappedObject() == ById(piece);
 }
 
+int Sight::SnapCount(const std::string& zone) const {
+    const Ref<SnapZone> snap = ById(zone)->Get<SnapZone>();
+    return snap ? snap->SnapCount() : 0;
+}
+
+bool Sight::TookLast(const std::string& piece, const std::string& zone) const {
+    const Ref<SnapZone> snap = ById(zone)->Get<SnapZone>();
+    return snap && snap->LastSnappedObject() == ById(piece);
+}
+
 bool Sight::IsPinned(const std::string& piece) const {
     const Ref<Object> object = ById(piece);
     const Ref<Interactable> interactable = object ? object->Get<Interactable>() : Ref<Interactable>{};

@@ -69,6 +69,9 @@ public:
     bool Touches(Hand hand, const std::string& id) const;
     std::optional<Pose> SnapPose(const std::string& zone) const;
     bool IsSnapped(const std::string& piece, const std::string& zone) const;
+    /// How many times `zone` has taken a piece, and whether the last it took was `piece`.
+    int SnapCount(const std::string& zone) const;
+    bool TookLast(const std::string& piece, const std::string& zone) const;
     /// Whether a snap zone holds the piece, whichever it is.
     bool IsPinned(const std::string& piece) const;
     bool Accepts(const std::string& zone, const std::string& piece) const;

@@ -496,11 +496,14 @@ void Trainee::Place(const std::string& piece, const std::string& zone, std::opti
         if (sight_.IsSnapped(piece, zone)) return;
         Grab(piece, wanted);
         const Hand hand = *sight_.HeldBy(piece);
+        const int before = sight_.SnapCount(zone);
         Bring(hand, piece, sight_.SnapPose(zone)->position);
         controls_.Grip(hand, 0);
         Frame();
         Frame();
-        if (sight_.IsSnapped(piece, zone)) {
+        // A step may let the zone go of its piece the moment it arrives; it was placed all the same.
+        const bool taken = sight_.SnapCount(zone) > before && sight_.TookLast(piece, zone);
+        if (sight_.IsSnapped(piece, zone) || taken) {
             MoveHand(hand, RestPose(hand).position);
             return;
         }

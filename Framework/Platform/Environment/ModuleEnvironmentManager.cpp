@@ -74,6 +74,7 @@ void ModuleEnvironmentManager::SetEnvironmentPolice() {
     Log::Info("This is Module: {}", m);
     HideAllModules();
     HideAllCollider();
+    moduleIndex = m;
     SetLadderPositionBasedOnModule(m + 1);
     for (const int shown : ShownModules(m)) {
         if (Modules[shown]) Modules[shown]->Show();
@@ -81,6 +82,15 @@ void ModuleEnvironmentManager::SetEnvironmentPolice() {
     if (m >= 0 && m < static_cast<int>(SurfaceColliders.size()) && SurfaceColliders[m]) {
         SurfaceColliders[m]->Show();
     }
+}
+
+void ModuleEnvironmentManager::RestoreSurfaceCollider(int colliderIndex) {
+    if (moduleIndex < 0 || moduleIndex >= static_cast<int>(SurfaceColliders.size()) ||
+        !SurfaceColliders[moduleIndex]) {
+        return;
+    }
+    SurfaceColliders[moduleIndex]->Show();
+    SetSurfaceCollider(moduleIndex, colliderIndex);
 }
 
 void ModuleEnvironmentManager::HideAllModules() {

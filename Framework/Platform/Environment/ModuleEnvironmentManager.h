@@ -26,6 +26,8 @@ public:
     /// One group per module; its children are the surfaces that `SetSurfaceCollider` chooses between.
     FIELD(std::vector<Ref<Object>>, SurfaceColliders);
 
+    /// The module index that the reactor was last set up for; -1 before.
+    int moduleIndex = -1;
     /// The pose container (the first child), then its active descendants in order.
     std::vector<Ref<Object>> LadderTransforms;
 
@@ -39,6 +41,9 @@ public:
     /// all off.
     void SetSurfaceCollider(int moduleIndex, int colliderIndex);
     void SetLadderPositionBasedOnModule(int module);
+    /// Switches the surfaces of the module in training on again, after `HideAllCollider`, with only child
+    /// `colliderIndex` of its group on.
+    void RestoreSurfaceCollider(int colliderIndex);
     /// The room's module index has changed.
     void SetModuleIndex();
     OPERATION(SetEnvironmentPolice);

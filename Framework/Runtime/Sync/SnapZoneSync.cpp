@@ -30,12 +30,15 @@ void SnapZoneSync::OnUnsnapped(Ref<Object> piece) {
 void SnapZoneSync::Raise(Event<Ref<Object>>& event, std::string_view call, const Ref<Object>& piece) {
     if (following_) return;
     const int view = piece ? Mirror::ViewIdOf(*piece) : 0;
-    event(piece);
-    if (!InSharedRoom()) return;
-    if (view == 0 || !netView) {
-        return Log::Warning("{} of {} is not mirrored: no network view", call, GetObject().Path());
+    // The room hears of it first: a handler here may hide the zone, and a hidden zone sends nothing.
+    if (InSharedRoom()) {
+        if (view == 0 || !netView) {
+            Log::Warning("{} of {} is not mirrored: no network view", call, GetObject().Path());
+        } else {
+            Mirror::Send(netView, call, view);
+        }
     }
-    Mirror::Send(netView, call, view);
+    event(piece);
 }
 
 void SnapZoneSync::OnSnapRPC(int viewId) {
