@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # On a virtual display of its own, tavik opens on the menu, signed in on the first start by the training
-# service inside it, and a person's mouse starts the PC builder, the second of the third row.
+# service inside it, and a person's mouse starts the PC builder, turning the list's pages to it.
 set -u
 tavik=$1
 source "$(dirname "$0")/display.sh"
@@ -15,17 +15,30 @@ window=$(xdotool search --name "Tavik Training" | head -1)
 waitFor 60 grep -q "The menu shows simList" "$log" || { echo "the list of trainings did not open"; cat "$log"; exit 1; }
 sleep 3
 
-# The eyes are 1.7 m above the floor looking straight ahead, with 70 degrees from top to bottom of the
-# 1280 x 720 window: the PC builder's card, the sixth training, second in the third row, at (0.27, 1.2, 1.4),
-# is at about (738, 548). The hand turns its ray onto the panel, and the button is held down for a moment, as
-# a person clicks.
-xdotool mousemove --window "$window" 731 541
-sleep 1
-xdotool mousemove --window "$window" 738 548
-sleep 4
-xdotool mousedown 1
-sleep 1
-xdotool mouseup 1
+# Where the PC builder stands in the menu's list: two cards to a row, three rows to a page.
+menu=$(dirname "$0")/../../Content/menu/scene.yaml
+index=$(sed -n '/^ *prefabs: \[/,/\]/p' "$menu" | tr -d '[]\n ' | sed 's/^prefabs://' | tr ',' '\n' |
+        grep -n -x ExampleProjectSimScript | cut -d: -f1)
+[ -n "$index" ] || { echo "the PC builder is not in the menu's list"; exit 1; }
+index=$((index - 1))
+row=$((index / 2 % 3)) page=$((index / 6)) column=$((index % 2))
+
+# The hand turns its ray onto the panel, and the button is held down for a moment, as a person clicks.
+Click() {  # Click X Y
+    xdotool mousemove --window "$window" $(($1 - 7)) $(($2 - 7))
+    sleep 1
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 4
+    xdotool mousedown 1
+    sleep 1
+    xdotool mouseup 1
+    sleep 2
+}
+
+# As the window first shows the list at 1280 x 720, the cards' middles are at x 542 and 738 and y 413, 479
+# and 545, and the key to the next page at the list's right is at (850, 527).
+for ((turned = 0; turned < page; ++turned)); do Click 850 527; done
+Click $((column == 0 ? 542 : 738)) $((413 + 66 * row))
 
 waitFor 90 grep -q "value for do resetMotherBoard" "$log" || { echo "the training did not start"; cat "$log"; exit 1; }
 EndsCleanly
