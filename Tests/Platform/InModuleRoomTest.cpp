@@ -19,7 +19,7 @@ void ListTheSample(MenuWorld& member, size_t at, const std::string& name = "Usin
     menu.simImage.insert(menu.simImage.begin() + at, std::nullopt);
 }
 
-/// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list.
+/// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list (counted from 0).
 StepTexts SampleTexts() {
     StepTexts texts;
     for (const int module : {5, 6}) {
@@ -64,9 +64,9 @@ std::string TextOf(MenuWorld& member, std::string_view id) {
 TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ClassroomService classroom{SampleTexts()};
     MenuWorld world{classroom.baseUrl};
-    ListTheSample(world, 4);
+    ListTheSample(world, 5);
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
-    world.Choose(4);
+    world.Choose(5);
     ASSERT_TRUE(world.RunUntil([&] { return InSample(world); }, 20s));
     EXPECT_EQ(TextOf(world, "ModuleName"), "Using the menu");
     EXPECT_EQ(TextOf(world, "Introduction"), "Read the safety checklist beside you.") << "from the service";
@@ -83,7 +83,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;
     };
     EXPECT_TRUE(static_cast<bool>(picture(0)));
-    EXPECT_FALSE(static_cast<bool>(picture(4)));
+    EXPECT_FALSE(static_cast<bool>(picture(5)));
 
     MenuTrainee hands = Hands(world, [&] { world.Frame(TestWorld::kFrame); });
     hands.trainee.Play();
@@ -93,7 +93,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
 
     hands.trainee.Do(Press("PersistentMenu/Restart"));
     ASSERT_TRUE(world.RunUntil([&] { return !first && InSample(world); }, 20s));
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 4);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), 5);
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
 
@@ -102,10 +102,10 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ASSERT_EQ(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject().Get(),
               world.At<Interactable>("Spanner").Get());
     hands.trainee.Do({.kind = Kind::Press, .target = "PersistentMenu/NextModule", .hand = Hand::Left});
-    const std::string next = world.Menu().sceneNames.at(5);
+    const std::string next = world.Menu().sceneNames.at(6);
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == next && world.Find<StepManager>(); }, 20s));
     EXPECT_FALSE(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject());
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 5);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), 6);
     EXPECT_FALSE(InSample(world)) << "the next training of the list";
 
     // That one has no menu beside the trainee, only the way back.
