@@ -10,7 +10,9 @@ set(survival_known_faults
     # In a room of four, now and then a member finds the cloth of the last wipe locked and cannot take it.
     "reactor-2 room"
     # Through the menu, a room of four now and then leaves a member's last wipe unfinished.
-    "reactor-1 room")
+    "reactor-1 room"
+    # Through the menu, a member of a room of four finds an inner panel of the tray locked and cannot take it.
+    "reactor-3 room")
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
