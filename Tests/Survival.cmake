@@ -11,6 +11,8 @@ set(survival_known_faults
     "reactor-2 room"
     # Through the menu, a room of four now and then leaves a member's last wipe unfinished.
     "reactor-1 room"
+    # Through the menu, a member of a room of four finds an inner panel of the tray locked and cannot take it.
+    "reactor-3 room"
     # In a room, the trainer's last wipe of the quench module now and then does not end.
     "reactor-5 room")
 

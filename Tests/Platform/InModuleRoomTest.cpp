@@ -19,7 +19,7 @@ void ListTheSample(MenuWorld& member, size_t at, const std::string& name = "Usin
     menu.simImage.insert(menu.simImage.begin() + at, std::nullopt);
 }
 
-/// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list.
+/// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list (counted from 0).
 StepTexts SampleTexts() {
     StepTexts texts;
     for (const int module : {5, 6}) {
@@ -64,10 +64,11 @@ std::string TextOf(MenuWorld& member, std::string_view id) {
 TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ClassroomService classroom{SampleTexts()};
     MenuWorld world{classroom.baseUrl};
-    // After the reactor's trainings, so that the next one is the PC builder.
-    ListTheSample(world, 5);
+    // Just before the PC builder, so that the next one is that.
+    const int sample = world.PcBuilder();
+    ListTheSample(world, sample);
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
-    world.Choose(5);
+    world.Choose(sample);
     ASSERT_TRUE(world.RunUntil([&] { return InSample(world); }, 20s));
     EXPECT_EQ(TextOf(world, "ModuleName"), "Using the menu");
     EXPECT_EQ(TextOf(world, "Introduction"), "Read the safety checklist beside you.") << "from the service";
@@ -113,7 +114,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
 
     hands.trainee.Do(Press("PersistentMenu/Restart"));
     ASSERT_TRUE(world.RunUntil([&] { return !first && InSample(world); }, 20s));
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 5);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), sample);
     hands.trainee.Play();
     EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
 
@@ -122,10 +123,10 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ASSERT_EQ(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject().Get(),
               world.At<Interactable>("Spanner").Get());
     hands.trainee.Do({.kind = Kind::Press, .target = "PersistentMenu/NextModule", .hand = Hand::Left});
-    const std::string next = world.Menu().sceneNames.at(6);
+    const std::string next = world.Menu().sceneNames.at(sample + 1);
     ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == next && world.Find<StepManager>(); }, 20s));
     EXPECT_FALSE(world.Find<PlayerRig>()->RightInteractorFacade->GrabbedObject());
-    EXPECT_EQ(world.Menu().selectedModuleIndex(), 6);
+    EXPECT_EQ(world.Menu().selectedModuleIndex(), sample + 1);
     EXPECT_FALSE(InSample(world)) << "the next training of the list";
 
     // That one has no menu beside the trainee, only the way back.

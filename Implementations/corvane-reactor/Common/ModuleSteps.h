@@ -217,7 +217,7 @@ protected:
         Asset<const AudioClip> take;
         /// Between the dirt's glow and the wipe.
         float dirtMs = 2000;
-        /// After the cloth is put away.
+        /// How long the cloth lies where it was let go before it goes, and the closing lines begin.
         float putAwayMs = 1000;
         std::vector<Asset<const AudioClip>> closing;
         float betweenClosingMs = 0;
@@ -295,10 +295,11 @@ private:
         pop_.Cancel();
         Base::SetGrab(cloth, false);
         Base::Release(cloth);
-        cloth->Hide();
         this->PlaySFXAudio(this->sim->sounds->BB_Chime);
-        if (!thenTheEnd) co_return;
+        // It lies where it was let go a moment, so that the room sees where it came to rest, and then goes.
         co_await Base::Wait(script_.putAwayMs);
+        cloth->Hide();
+        if (!thenTheEnd) co_return;
         co_await SayClosing();
         this->sim->PersistentMenu->OpenCompletionScreen();
     }

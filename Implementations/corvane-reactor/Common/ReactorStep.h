@@ -207,8 +207,8 @@ protected:
     void ShowPieces(const std::vector<HandPiece>& pieces) {
         PlaySFXAudio(this->sim->sounds->Introduction_SE);
         for (const HandPiece& piece : pieces) {
-            SetGrab(piece.part, false);
             SpawnAnimation(piece.part->GetObject());
+            SetGrab(piece.part, false);
         }
     }
     /// The parts may be taken: they glow, their places show and glow, and `reminder` is said again every
