@@ -56,6 +56,15 @@ protected:
         return Wait(static_cast<float>(clip->Length().count() * 1000) + extraMs);
     }
 
+    /// Repeats `clip` until `StopRepeatingReminder`, every length plus 7 s, and the wait for its first
+    /// saying. `now` says it at once; otherwise the first is a length plus 7 s from now.
+    tavik::Wait Remind(const Asset<const AudioClip>& clip, bool now = true) const {
+        if (!clip) throw std::runtime_error{"a reminder's line is missing"};
+        const float seconds = static_cast<float>(clip->Length().count());
+        this->sim->audioManager->PlayRepeatingReminder(clip, now ? 0 : seconds + 7, seconds + 7);
+        return Wait(seconds * 1000);
+    }
+
     /// An endless pulse of one second each way; `init` first collects the materials again.
     static void Pulse(const Ref<ObjectHighlighter>& highlighter, bool init = false) {
         if (init) highlighter->Init();
@@ -150,6 +159,33 @@ protected:
                 if (++*count == 2) both();
             });
         }
+    }
+
+    /// Waits once for each of `events`, in any order: the first raise of event i runs `each(i)`, and the
+    /// last of them then runs `all()`. Each is remembered as `Once` remembers it, so a touch or a snap that
+    /// came while the line before was said counts.
+    template <class Awaited, class Each, class All>
+    void WhenEach(std::initializer_list<Awaited*> events, Each each, All all) {
+        auto left = std::make_shared<size_t>(events.size());
+        int index = 0;
+        for (Awaited* event : events) {
+            Once(*event, [index, left, each, all] {
+                each(index);
+                if (--*left == 0) all();
+            });
+            ++index;
+        }
+    }
+
+    /// Shows `object` and grows it from nothing to its full size over `seconds`.
+    static void SpawnAnimation(ObjectRef object, float seconds = 2.5f) {
+        object->SetLocalScale(Vec3{0});
+        object->SetActive(true);
+        ScaleTo(object, Vec3{1}, Seconds{seconds});
+    }
+    /// The first highlighter on `object` or under it: a piece's own glow.
+    static Ref<ObjectHighlighter> OwnGlow(ObjectRef object) {
+        return object->GetInChildren<ObjectHighlighter>(Search::All);
     }
 
     /// Shows `object` and grows it to its full size, from what it has now, over `seconds`.

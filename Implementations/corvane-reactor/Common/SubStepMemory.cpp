@@ -36,6 +36,7 @@ void SubStepMemory::WatchScene() {
     for (const Ref<InteractableEventSync>& piece : world.FindAll<InteractableEventSync>(Search::All)) {
         Watch(piece->Grabbed);
         Watch(piece->Ungrabbed);
+        Watch(piece->Touched);
     }
     for (const Ref<SnapZoneSync>& zone : world.FindAll<SnapZoneSync>(Search::All)) Watch(zone->Snapped);
     for (const Ref<BlendShapes>& shapes : world.FindAll<BlendShapes>(Search::All)) Watch(shapes->blendAnim);

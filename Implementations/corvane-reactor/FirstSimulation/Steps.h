@@ -1,21 +1,12 @@
 #pragma once
 
 #include "Implementations/corvane-reactor/Common/ReactorStep.h"
+#include "Implementations/corvane-reactor/Common/SafetyChecklist.h"
 #include "Implementations/corvane-reactor/FirstSimulation/CorvaneReactor_Sim.h"
 
 namespace tavik {
 
 using FirstSimulationStep = ReactorStep<CorvaneReactor_Sim>;
-
-/// What is checked before work begins inside the vessel, for the bottom basket and the tray alike.
-inline constexpr const char* kSafetyChecklist =
-    "<line-height=150%>1.<indent=5%>Orientation is marked on the wall.</indent><line-height=150%>\n"
-    "2.<indent=5%>All support rings are level and clean.</indent><line-height=150%>\n"
-    "3.<indent=5%>Reactor internal diameter has been verified.</indent><line-height=150%>\n"
-    "4.<indent=5%>Ladder and cables are not tangled and cannot interfere when hoisting.</indent>"
-    "<line-height=150%>\n"
-    "5.<indent=5%>Scaffold is closed, safe for free movement and clear from any parts or debris.</indent>"
-    "<line-height=150%>";
 
 /// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes straight in.
 class Start : public FirstSimulationStep {
