@@ -111,6 +111,12 @@ protected:
         co_await Wait(1000);
         clothObject->Hide();
     }
+    /// Hides a piece that was just let go, a second later: it lies where it came to rest a moment, so that
+    /// the room sees that pose before it goes.
+    Routine PutAway(Ref<InteractableEventSync> piece) {
+        co_await Wait(1000);
+        piece->Hide();
+    }
     static void Falls(ObjectRef piece) {
         if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(false);
     }

@@ -57,7 +57,7 @@ void M4_S7_FinalCleanup::OnInternalStepComplete(Ref<InternalStepsHandler>, Compl
 
 Routine M4_S7_FinalCleanup::Finish() {
     sim->cleaningCloth->Grabbed.Remove(this, &M4_S7_FinalCleanup::GrabSFX);
-    sim->cleaningCloth->Hide();
+    PutAway(sim->cleaningCloth);
     PlaySFXAudio(sim->sounds->BB_Chime);
     co_await Say(sim->sounddataM4->Bathtub_Manway_Insert_VO19);
     co_await Say(sim->sounddataM4->Bathtub_Manway_Insert_VO20);
