@@ -21,6 +21,7 @@
 #include "Framework/Runtime/Classes.h"
 #include "Implementations/corvane-reactor/Common/Classes.h"
 #include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
+#include "Implementations/corvane-reactor/Module3/Classes.h"
 #include "Implementations/corvane-reactor/Module4/Classes.h"
 #include "Implementations/corvane-reactor/SingleUser/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
@@ -71,6 +72,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterCorvaneReactorCommon(*all);
     RegisterCorvaneReactorFirstSimulation(*all);
     RegisterCorvaneReactorSingleUser(*all);
+    RegisterCorvaneReactorModule3(*all);
     RegisterCorvaneReactorModule4(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);

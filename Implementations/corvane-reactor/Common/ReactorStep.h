@@ -117,8 +117,8 @@ protected:
         co_await Wait(1000);
         piece->Hide();
     }
-    static void Falls(ObjectRef piece) {
-        if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(false);
+    static void Falls(ObjectRef piece, bool falls = true) {
+        if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(!falls);
     }
 
     /// Runs `handler` once, at the next raise of `event`, or at once if it has been raised in this
@@ -147,24 +147,107 @@ protected:
         Once(event, std::move(handler));
     }
 
-    /// Two parts placed by hand, in either order. Each grab of a part not yet placed plays `grabSound`;
-    /// each snap runs `placed(index, object)` at once, and the second then runs `both()`. A snap heard twice
-    /// (here and from the room) counts once: each zone is waited for once.
+    /// Parts placed by hand, in any order. Each grab of a part not yet placed plays `grabSound`; each snap
+    /// runs `placed(index, object)` at once, and the last then runs `all()`. A snap heard twice (here and
+    /// from the room) counts once: each zone is waited for once.
+    template <class Placed, class All>
+    void PlaceAll(const std::vector<Ref<InteractableEventSync>>& parts,
+                  const std::vector<Ref<SnapZoneSync>>& zones, Placed placed, All all,
+                  Asset<const AudioClip> grabSound = {}) {
+        if (!grabSound && this->sim->sounds) grabSound = this->sim->sounds->Sfx_Pop;
+        auto count = std::make_shared<size_t>(0);
+        const size_t total = parts.size();
+        for (size_t i = 0; i < total; ++i) {
+            Subscription sound =
+                parts.at(i)->Grabbed.Add(this, [this, grabSound] { PlaySFXAudio(grabSound); });
+            Once(zones.at(i)->Snapped, [i, sound, count, total, placed, all](Ref<Object> piece) {
+                sound.Cancel();
+                placed(static_cast<int>(i), piece);
+                if (++*count == total) all();
+            });
+        }
+    }
+    /// Two of them.
     template <class Placed, class Both>
     void PlacePair(const std::vector<Ref<InteractableEventSync>>& parts,
                    const std::vector<Ref<SnapZoneSync>>& zones, Placed placed, Both both,
                    Asset<const AudioClip> grabSound = {}) {
-        if (!grabSound && this->sim->sounds) grabSound = this->sim->sounds->Sfx_Pop;
-        auto count = std::make_shared<int>(0);
-        for (size_t i = 0; i < 2; ++i) {
-            Subscription sound =
-                parts.at(i)->Grabbed.Add(this, [this, grabSound] { PlaySFXAudio(grabSound); });
-            Once(zones.at(i)->Snapped, [i, sound, count, placed, both](Ref<Object> piece) {
-                sound.Cancel();
-                placed(static_cast<int>(i), piece);
-                if (++*count == 2) both();
-            });
+        PlaceAll(std::vector(parts.begin(), parts.begin() + 2), std::vector(zones.begin(), zones.begin() + 2),
+                 std::move(placed), std::move(both), std::move(grabSound));
+    }
+
+    /// A part placed by hand: the part, its zone, the glow on the part and the glow that marks its place.
+    struct HandPiece {
+        Ref<InteractableEventSync> part;
+        Ref<SnapZoneSync> zone;
+        Ref<ObjectHighlighter> glow;
+        Ref<ObjectHighlighter> mark;
+    };
+    /// The parts appear where they are taken from, growing in, not yet to be taken.
+    void ShowPieces(const std::vector<HandPiece>& pieces) {
+        PlaySFXAudio(this->sim->sounds->Introduction_SE);
+        for (const HandPiece& piece : pieces) {
+            SetGrab(piece.part, false);
+            SpawnAnimation(piece.part->GetObject());
         }
+    }
+    /// The parts may be taken: they glow, their places show and glow, and `reminder` is said again every
+    /// its length and 7 s until the first is placed. Each part placed stays where it is, untouchable, its
+    /// glows off; `fixed` makes its body kinematic. When the last is placed, `all()`.
+    template <class All>
+    void OfferPieces(std::vector<HandPiece> pieces, const Asset<const AudioClip>& reminder, All all,
+                     bool fixed = false) {
+        PlaySFXAudio(this->sim->sounds->Blinking_SE);
+        std::vector<Ref<InteractableEventSync>> parts;
+        std::vector<Ref<SnapZoneSync>> zones;
+        for (const HandPiece& piece : pieces) {
+            Pulse(piece.glow);
+            piece.zone->Show();
+            piece.mark->Show();
+            Pulse(piece.mark);
+            SetGrab(piece.part, true);
+            parts.push_back(piece.part);
+            zones.push_back(piece.zone);
+        }
+        if (reminder) {
+            const float again = static_cast<float>(reminder->Length().count()) + 7;
+            this->sim->audioManager->PlayRepeatingReminder(reminder, again, again);
+        }
+        PlaceAll(
+            parts, zones,
+            [this, pieces, fixed](int index, Ref<Object> placed) { Placed(pieces.at(index), placed, fixed); },
+            std::move(all));
+    }
+    void Placed(const HandPiece& piece, Ref<Object> placed, bool fixed) {
+        piece.mark->StopPulse();
+        piece.mark->Hide();
+        SetGrab(piece.part, false);
+        SetColliders(placed, false);
+        SetColliders(piece.zone->GetObject(), false);
+        this->sim->audioManager->StopRepeatingReminder();
+        PlaySFXAudio(this->sim->sounds->PlaceMent_SE);
+        piece.glow->StopPulse();
+        if (fixed) Falls(placed, false);
+    }
+
+    /// What sets itself after the first ones by hand: it grows in with the effect (on the voice source
+    /// where `onVoice`), and `grownMs` later glows.
+    Routine AutoPlace(std::vector<Ref<Object>> pieces, float grownMs = 2500, bool onVoice = false) {
+        onVoice ? PlayAudio(this->sim->sounds->Introduction_SE)
+                : PlaySFXAudio(this->sim->sounds->Introduction_SE);
+        for (const Ref<Object>& piece : pieces) {
+            SpawnAnimation(piece);
+        }
+        co_await Wait(grownMs);
+        PlaySFXAudio(this->sim->sounds->Blinking_SE);
+        for (const Ref<Object>& piece : pieces) Pulse(piece->template Get<ObjectHighlighter>());
+    }
+    static void StopGlow(const std::vector<Ref<Object>>& pieces) {
+        for (const Ref<Object>& piece : pieces) piece->template Get<ObjectHighlighter>()->StopPulse();
+    }
+    /// Moves each piece along a world axis by `by`, over `seconds`.
+    static void Shift(const std::vector<Ref<Object>>& pieces, Vec3 by, float seconds = 1.5f) {
+        for (const Ref<Object>& piece : pieces) MoveTo(piece, piece->Position() + by, Seconds{seconds});
     }
 
     /// Waits once for each of `events`, in any order: the first raise of event i runs `each(i)`, and the
@@ -183,12 +266,6 @@ protected:
         }
     }
 
-    /// Shows `object` and grows it from nothing to its full size over `seconds`.
-    static void SpawnAnimation(ObjectRef object, float seconds = 2.5f) {
-        object->SetLocalScale(Vec3{0});
-        object->SetActive(true);
-        ScaleTo(object, Vec3{1}, Seconds{seconds});
-    }
     /// The first highlighter on `object` or under it: a piece's own glow.
     static Ref<ObjectHighlighter> OwnGlow(ObjectRef object) {
         return object->GetInChildren<ObjectHighlighter>(Search::All);
@@ -198,6 +275,11 @@ protected:
     static void Grow(ObjectRef object, float seconds = 2.5f) {
         object->SetActive(true);
         ScaleTo(object, Vec3{1}, Seconds{seconds});
+    }
+    /// Shows `object` growing from nothing to full size over `seconds`, as parts appear.
+    static void SpawnAnimation(ObjectRef object, float seconds = 2.5f) {
+        object->SetLocalScale(Vec3{0});
+        Grow(object, seconds);
     }
     /// Gives the first renderer on `object` or under it `material`, in every group of its mesh.
     static void SetMaterial(ObjectRef object, const Asset<Material>& material) {

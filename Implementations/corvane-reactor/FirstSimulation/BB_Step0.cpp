@@ -15,7 +15,7 @@ Routine BB_Step0::InternalStepOne() {
     Log::Info("step0-a");
     sim->SafetyGuidelineMenu->SetPose(sim->MenuPositionTwo->GetPose());
     sim->PersistentMenu->OpenSafetyChecklist();
-    sim->PersistentMenu->SetSafetyChecklistText(kSafetyChecklist);
+    sim->PersistentMenu->SetSafetyChecklistText(kTraySafetyChecklist);
     if (InSharedRoom()) {
         co_await Say(sim->sounds->Teleport_Inside);
         MultiplayerTeleporter(sim->BB_TrainerPos1, sim->SpawnPointsForReactor1);

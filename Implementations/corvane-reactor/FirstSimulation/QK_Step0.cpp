@@ -25,7 +25,7 @@ Routine QK_Step0::InternalStepOne() {
 
 Routine QK_Step0::InternalStepTwo() {
     sim->PersistentMenu->OpenSafetyChecklist();
-    sim->PersistentMenu->SetSafetyChecklistText(kSafetyChecklist);
+    sim->PersistentMenu->SetSafetyChecklistText(kTraySafetyChecklist);
     co_await Wait(2000);
     CompleteInternalStep();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Implementations/corvane-reactor/Common/ReactorStep.h"
-#include "Implementations/corvane-reactor/Common/SafetyChecklist.h"
+#include "Implementations/corvane-reactor/Common/ModuleSteps.h"
+#include "Implementations/corvane-reactor/Common/SafetyChecklists.h"
 #include "Implementations/corvane-reactor/FirstSimulation/CorvaneReactor_Sim.h"
 
 namespace tavik {
@@ -9,13 +9,8 @@ namespace tavik {
 using FirstSimulationStep = ReactorStep<CorvaneReactor_Sim>;
 
 /// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes straight in.
-class Start : public FirstSimulationStep {
-    SUB_STEPS(InternalStepOne);
-    void OnEnter() override { StartSubSteps(); }
-    void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
-    void InternalStepOne();
-    void OnStartPressed();
-    Routine PutAwayStartControl();
+class Start : public ModuleStart<CorvaneReactor_Sim> {
+    StartPlaces Places() override;
 };
 
 /// The safety checklist inside the vessel, everyone to their place, and the introduction.

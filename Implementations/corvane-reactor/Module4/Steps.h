@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Implementations/corvane-reactor/Common/ReactorStep.h"
-#include "Implementations/corvane-reactor/Common/SafetyChecklist.h"
+#include "Implementations/corvane-reactor/Common/ModuleSteps.h"
 #include "Implementations/corvane-reactor/Module4/CorvaneReactor_Module_4.h"
 
 namespace tavik {
@@ -9,19 +8,14 @@ namespace tavik {
 using Module4Step = ReactorStep<CorvaneReactor_Module_4>;
 
 /// Everyone to their place in the lobby, and the trainer's start; one who trains alone is put at the work.
-class Start_Module_4 : public Module4Step {
-    SUB_STEPS(InternalStepOne);
-    void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
-    Routine InternalStepOne();
-    void OnStartPressed();
-    Routine PutAwayStartControl();
+class Start_Module_4 : public ModuleStart<CorvaneReactor_Module_4> {
+    StartPlaces Places() override;
 };
 
 /// Onto the tray, the manway insert's introduction, and the safety checklist.
-class M4_S0_Introduction : public Module4Step {
+class M4_S0_Introduction : public ModuleIntroduction<CorvaneReactor_Module_4> {
     SUB_STEPS(Introduction);
-    void OnEnter() override;
-    Routine Introduction();
+    Script Lines() override;
 };
 
 /// The insert's two halves bolted together on the stand, over the pre-cut gasket.
@@ -102,15 +96,9 @@ private:
 };
 
 /// The last wipe of the manway, and the end of the manway insert.
-class M4_S7_FinalCleanup : public Module4Step {
+class M4_S7_FinalCleanup : public ModuleCleanup<CorvaneReactor_Module_4> {
     SUB_STEPS(GrabCloth, CleanDirt);
-    void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
-    Routine GrabCloth();
-    Routine CleanDirt();
-    void GrabSFX();
-    void OnClothGrabbed();
-    void OnCleaningDone();
-    Routine Finish();
+    Script Lines() override;
 };
 
 }  // namespace tavik

@@ -2,8 +2,8 @@
 
 namespace tavik {
 
-/// What is checked before work begins inside the vessel, for the internals that are set on the trays.
-inline constexpr const char* kSafetyChecklist =
+/// What is checked before work begins inside the vessel on the bottom basket and on the trays.
+inline constexpr const char* kTraySafetyChecklist =
     "<line-height=150%>1.<indent=5%>Orientation is marked on the wall.</indent><line-height=150%>\n"
     "2.<indent=5%>All support rings are level and clean.</indent><line-height=150%>\n"
     "3.<indent=5%>Reactor internal diameter has been verified.</indent><line-height=150%>\n"
