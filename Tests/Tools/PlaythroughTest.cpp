@@ -1,11 +1,9 @@
-#include <regex>
-
-#include "Engine/Animation/Tween.h"
-
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "Engine/Animation/Tween.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Interaction/Drive.h"
 #include "Engine/Interaction/ObjectPointer.h"
