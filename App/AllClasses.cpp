@@ -22,6 +22,7 @@
 #include "Implementations/corvane-reactor/Common/Classes.h"
 #include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
 #include "Implementations/corvane-reactor/Module3/Classes.h"
+#include "Implementations/corvane-reactor/Module4/Classes.h"
 #include "Implementations/corvane-reactor/Module5/Classes.h"
 #include "Implementations/corvane-reactor/SingleUser/Classes.h"
 #include "Implementations/kalmor-simulation/Common/Classes.h"
@@ -73,6 +74,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterCorvaneReactorFirstSimulation(*all);
     RegisterCorvaneReactorSingleUser(*all);
     RegisterCorvaneReactorModule3(*all);
+    RegisterCorvaneReactorModule4(*all);
     RegisterCorvaneReactorModule5(*all);
     RegisterKalmorCommon(*all);
     RegisterKalmorM1(*all);

@@ -1,3 +1,4 @@
+#include "Framework/Platform/Widgets/CustomButton.h"
 #include "Framework/Runtime/Mechanics/SurfaceCleaner.h"
 #include "Framework/Runtime/Player/PlayerSpawner.h"
 #include "Framework/Runtime/Steps/StepManager.h"
@@ -294,6 +295,120 @@ TEST(ReactorPairs, AWaitFromNowIgnoresTheEndOfTheBuildUpBeforeIt) {
     ASSERT_THAT(step.settled, SizeIs(1));
     EXPECT_NEAR((step.settled[0] - begun).count(), 3.0, 0.05);
     EXPECT_EQ(step.CurrentSubStep(), 2);
+}
+
+class BarsSim : public SimScript {
+public:
+    FIELD(std::vector<Ref<InteractableEventSync>>, bars);
+};
+
+/// Three bars turned by a touch each, in any order, after two seconds of narration.
+class TurnThreeBars : public ReactorStep<BarsSim> {
+    SUB_STEPS(Turn, After);
+
+public:
+    std::vector<int> turned;
+    int completed = 0;
+
+private:
+    Routine Turn() {
+        co_await Wait(2000);
+        const auto& bars = sim->bars;
+        WhenEach(
+            {&bars[0]->Touched, &bars[1]->Touched, &bars[2]->Touched},
+            [this](int bar) { turned.push_back(bar); },
+            [this] {
+                ++completed;
+                CompleteInternalStep();
+            });
+    }
+    void After() {}
+};
+
+struct Bars : TestWorld {
+    Bars() {
+        classes->Add<BarsSim, TurnThreeBars>();
+        Open(R"(
+- id: Manway
+  BarsSim: {bars: [Bar0, Bar1, Bar2]}
+  StepManager: {_steps: [TurnThreeBars]}
+  children:
+    - {id: Bar0, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
+    - {id: Bar1, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
+    - {id: Bar2, BoxCollider: ~, Interactable: ~, InteractableEventSync: ~}
+)");
+    }
+    TurnThreeBars& Step() {
+        return const_cast<TurnThreeBars&>(
+            static_cast<const TurnThreeBars&>(*Find<StepManager>()->CurrentStep()));
+    }
+    void Touch(const char* bar) { At<InteractableEventSync>(bar)->Touched(Ref<Interactor>{}); }
+};
+
+TEST(ReactorWaits, EachOfSeveralTouchesCountsOnceInAnyOrderAlsoOneDuringTheNarration) {
+    Bars world;
+    TurnThreeBars& step = world.Step();
+
+    // A member touched the last bar while the line was still being said: it counts as the wait begins.
+    world.Run(500ms);
+    world.Touch("Bar2");
+    world.Run(1600ms);
+    EXPECT_THAT(step.turned, ElementsAre(2));
+
+    // A bar touched again changes nothing; the third distinct one ends the sub-step, once.
+    world.Touch("Bar0");
+    world.Touch("Bar0");
+    world.Touch("Bar2");
+    EXPECT_THAT(step.turned, ElementsAre(2, 0));
+    EXPECT_EQ(step.CurrentSubStep(), 0);
+    world.Touch("Bar1");
+    world.Touch("Bar1");
+    EXPECT_THAT(step.turned, ElementsAre(2, 0, 1));
+    EXPECT_EQ(step.completed, 1);
+    EXPECT_EQ(step.CurrentSubStep(), 1);
+}
+
+/// The manway insert's start in a room, for one role, with a press of the trainer's start at `pressAt`.
+struct ManwayStart : TestWorld {
+    // In a shared room the rig comes with the member from the room before; here it is made at once.
+    explicit ManwayStart(e_UserRole role, bool inRoom = true) : platform{role, inRoom} {
+        Open("- {id: Before}");
+        platform.rig = Instantiate(Template{"PlayerRig"});
+        platform.rig->KeepAcrossScenes();
+        Open("- include: reactor/scene\n- use: reactor/reactor-4/module");
+    }
+    std::vector<std::string> Visited() const {
+        std::vector<std::string> names;
+        for (const StepManager::Visit& visit : Find<StepManager>()->Visits()) names.push_back(visit.name);
+        return names;
+    }
+    void Press() { At<CustomButton>("Reactor4/StartButtonForTrainer")->OnButtonDown(); }
+
+    FakePlatform platform;
+};
+
+TEST(ManwayInsert, AStartPressedWhileEveryoneIsPutInPlaceIsTakenOnceItIsListenedFor) {
+    for (const e_UserRole role : {e_UserRole::trainer, e_UserRole::trainee}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        ManwayStart world{role};
+        // The press comes from the room a second in, long before this member listens for it.
+        world.Run(1s);
+        world.Press();
+        world.Run(3s);
+        EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_4"));
+        world.Run(1500ms);
+        EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_4", "M4_S0_Introduction"));
+        // A second press changes nothing.
+        world.Press();
+        world.Run(1s);
+        EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_4", "M4_S0_Introduction"));
+    }
+}
+
+TEST(ManwayInsert, AloneTheIntroductionBeginsAtOnce) {
+    ManwayStart world{e_UserRole::trainee, false};
+    world.Run(100ms);
+    EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_4", "M4_S0_Introduction"));
 }
 
 TEST(ReactorModule, LeftWhileTheScreenIsBlackItLeavesTheRigClearAndNoDirtBehind) {

@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "Engine/Animation/Tween.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Interaction/Drive.h"
 #include "Engine/Interaction/ObjectPointer.h"
@@ -70,6 +72,7 @@ public:
     FIELD(Ref<Interactable>, Cloth);
     FIELD(Ref<Object>, Bin);
     FIELD(Ref<Gong>, Bell);
+    OPTIONAL_FIELD(Ref<Interactable>, Lever);
 };
 
 class TakeBolt : public StepScript<BenchSim> {
@@ -126,6 +129,25 @@ class Fetch : public StepScript<BenchSim> {
         if (sim->Bell->rings < 3) return;
         sim->Bell->Rung.Remove(this, &Fetch::OnRung);
         CompleteInternalStep();
+    }
+};
+
+/// A zone that lets its piece go as soon as it has it, and a lever that a touch turns and locks.
+class LetGo : public StepScript<BenchSim> {
+    SUB_STEPS(PlaceBolt, TouchLever);
+
+    void PlaceBolt() {
+        sim->BoltSlot->Snapped.Once(this, [this] {
+            sim->BoltSlot->Unsnap();
+            CompleteInternalStep();
+        });
+    }
+    void TouchLever() {
+        sim->Lever->Touched.Once(this, [this] {
+            RotateTo(sim->Lever, Euler(0, 0, 90), 1s);
+            sim->Lever->Get<Collider>()->SetEnabled(false);
+            CompleteInternalStep();
+        });
     }
 };
 
@@ -217,7 +239,7 @@ struct Workshop : TestSurroundings {
     std::string walkthrough = kWalkthrough;
 
     Workshop() {
-        classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone>();
+        classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone, LetGo>();
     }
 
     Report Play(PlayOptions options = {}) {
@@ -246,6 +268,17 @@ TEST(Playthrough, GrabsPlacesPressesSelectsTurnsAndTeleportsToTheEnd) {
     EXPECT_EQ(report.failure, "");
     EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
     EXPECT_THAT(workshop.errors, IsEmpty());
+}
+
+TEST(Playthrough, APieceLetGoWhereItWasPutAndALeverThatATouchLocksAreDone) {
+    Workshop workshop;
+    workshop.scene =
+        std::regex_replace(workshop.scene, std::regex{"_steps: \\[[^\\]]*\\]"}, "_steps: [LetGo, WellDone]") +
+        "- {id: Lever, at: [0.3, 1.1, 0.45], BoxCollider: {size: [0.04, 0.12, 0.04]}, Interactable: ~}\n";
+    workshop.walkthrough = "LetGo:\n  0: [{place: Bolt, in: BoltSlot}]\n  1: [{touch: Lever}]\n";
+    const Report report = workshop.Play();
+    EXPECT_EQ(report.failure, "");
+    EXPECT_THAT(Steps(report), ElementsAre("LetGo 2", "WellDone 1"));
 }
 
 TEST(Playthrough, PlaysWithThePlayersOwnRig) {

@@ -9,18 +9,7 @@
 #include "Engine/Devices/Video/VideoDecoder.h"
 #include "Tools/Program/CommandLine.h"
 #include "Tools/Program/ContentFolders.h"
-
-namespace {
-
-tavik::Vec3 ParseVector(const std::string& text) {
-    tavik::Vec3 v{0};
-    if (std::sscanf(text.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3) {
-        throw std::invalid_argument{"'" + text + "' is not a point: write X,Y,Z"};
-    }
-    return v;
-}
-
-}  // namespace
+#include "Tools/Program/ParsePoint.h"
 
 // Writes a PNG of a scene or a module, drawn without a display: for looking at content while making it.
 int main(int argc, char** argv) {
@@ -68,8 +57,8 @@ int main(int argc, char** argv) {
             from.empty()
                 ? pictures.Take(world)
                 : pictures.Take(
-                      world, Eye::At({ParseVector(from), LookRotation(ParseVector(at.empty() ? "0,1,0" : at) -
-                                                                      ParseVector(from))},
+                      world, Eye::At({ParsePoint(from),
+                                      LookRotation(ParsePoint(at.empty() ? "0,1,0" : at) - ParsePoint(from))},
                                      size.Aspect()));
         picture.WritePng(output);
         const DrawStats& stats = pictures.Stats();

@@ -261,7 +261,12 @@ std::optional<Pose> Sight::SnapPose(const std::string& zone) const {
 
 bool Sight::IsSnapped(const std::string& piece, const std::string& zone) const {
     const Ref<SnapZone> snap = ById(zone)->Get<SnapZone>();
-    return snap && snap->SnappedObject() && snap->SnappedObject() == ById(piece);
+    if (!snap) return false;
+    const Ref<Object> object = ById(piece);
+    if (snap->SnappedObject() && snap->SnappedObject() == object) return true;
+    // A zone may let go of its piece as soon as it has it: the piece then still lies where the zone put it.
+    constexpr float kPlaced = 0.005f;
+    return object && !HeldBy(piece) && glm::distance(object->Position(), snap->SnapPose().position) < kPlaced;
 }
 
 int Sight::SnapCount(const std::string& zone) const {

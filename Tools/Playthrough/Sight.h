@@ -68,6 +68,7 @@ public:
     std::optional<Vec3> HeldPosition(Hand hand) const;
     bool Touches(Hand hand, const std::string& id) const;
     std::optional<Pose> SnapPose(const std::string& zone) const;
+    /// Whether the zone holds the piece, or has let it go where it put it.
     bool IsSnapped(const std::string& piece, const std::string& zone) const;
     /// How many times `zone` has taken a piece, and whether the last it took was `piece`.
     int SnapCount(const std::string& zone) const;

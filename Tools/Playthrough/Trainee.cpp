@@ -18,6 +18,12 @@ constexpr Seconds kLongestNarration = 40s;
 constexpr Seconds kLinger = 10s;
 /// How long it waits for something to be shown.
 constexpr Seconds kShowWait = 10s;
+
+/// Whether a piece has stayed where it was, to the eye.
+bool SamePose(const Pose& a, const Pose& b) {
+    return glm::distance(a.position, b.position) < 1e-4f &&
+           std::abs(glm::dot(a.rotation, b.rotation)) > 1 - 1e-6f;
+}
 /// How far it steps aside to get round a corner.
 constexpr float kDetour = 0.5f;
 
@@ -521,12 +527,15 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
     SeeOrFail(id);
     const Hand hand = Choose(wanted, true);
     for (int attempt = 0; attempt < kTries; ++attempt) {
+        const Pose before = sight_.Find(id)->pose;
         const Vec3 centre = sight_.Find(id)->bounds.Center();
         Reach(hand, centre, id);
         const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
         MoveHand(hand, Lerp(surface, centre, 0.3f));
         Frame();
         if (!sight_.IsInteractable(id) || sight_.Touches(hand, id)) return;
+        // A piece that the touch set moving has felt it, even if it cannot be touched any more.
+        if (const auto after = sight_.Find(id); after && !SamePose(after->pose, before)) return;
         MoveHand(hand, RestPose(hand).position);
     }
     if (!sight_.CanTouch(id)) Fail(Format("{} is locked: it cannot be touched now", id));

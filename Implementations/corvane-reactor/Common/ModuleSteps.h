@@ -223,6 +223,11 @@ protected:
         float betweenClosingMs = 0;
         /// The pop of each grab of the cloth; the shared one when not given.
         Asset<const AudioClip> grabSound;
+        /// The line that asks for the cloth is the first saying of its reminder, which then comes again
+        /// every its length and 7 s; the cloth may be taken once it has been said.
+        bool remindAtOnce = false;
+        /// The cloth glows on while it wipes, until the wipe is done.
+        bool glowsWhileWiping = false;
     };
 
     virtual Script Lines() = 0;
@@ -242,18 +247,21 @@ protected:
         Base::SetGrab(cloth, false);
         Base::SpawnAnimation(cloth->GetObject());
         co_await Base::Wait(script_.grownMs);
-        co_await this->Say(script_.take);
+        if (script_.remindAtOnce) {
+            co_await this->Remind(script_.take);
+        } else {
+            co_await this->Say(script_.take);
+        }
         Base::SetGrab(cloth, true);
         this->PlaySFXAudio(this->sim->sounds->Blinking_SE);
         Base::Pulse(cloth->template Get<ObjectHighlighter>());
-        const float again = static_cast<float>(script_.take->Length().count()) + 7;
-        this->sim->audioManager->PlayRepeatingReminder(script_.take, again, again);
+        if (!script_.remindAtOnce) static_cast<void>(this->Remind(script_.take, false));
         pop_ = cloth->Grabbed.Add(this, [this] { this->PlaySFXAudio(script_.grabSound); });
         this->Once(cloth->Grabbed, &ModuleCleanup::OnClothGrabbed);
     }
 
     void OnClothGrabbed() {
-        script_.cloth->template Get<ObjectHighlighter>()->StopPulse();
+        if (!script_.glowsWhileWiping) script_.cloth->template Get<ObjectHighlighter>()->StopPulse();
         this->sim->audioManager->StopRepeatingReminder();
         this->CompleteInternalStep();
     }
@@ -273,6 +281,7 @@ protected:
 
     void OnCleaningDone() {
         for (const Ref<ObjectHighlighter>& dirt : script_.dirt) dirt->StopPulse();
+        script_.cloth->template Get<ObjectHighlighter>()->StopPulse();
         this->sim->dirtHandler->Hide();
         this->sim->progressCircle->Hide();
         this->sim->audioManager->StopRepeatingReminder();

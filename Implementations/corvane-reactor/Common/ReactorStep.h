@@ -56,6 +56,15 @@ protected:
         return Wait(static_cast<float>(clip->Length().count() * 1000) + extraMs);
     }
 
+    /// Repeats `clip` until `StopRepeatingReminder`, every length plus 7 s, and the wait for its first
+    /// saying. `now` says it at once; otherwise the first is a length plus 7 s from now.
+    tavik::Wait Remind(const Asset<const AudioClip>& clip, bool now = true) const {
+        if (!clip) throw std::runtime_error{"a reminder's line is missing"};
+        const float seconds = static_cast<float>(clip->Length().count());
+        this->sim->audioManager->PlayRepeatingReminder(clip, now ? 0 : seconds + 7, seconds + 7);
+        return Wait(seconds * 1000);
+    }
+
     /// An endless pulse of one second each way; `init` first collects the materials again.
     static void Pulse(const Ref<ObjectHighlighter>& highlighter, bool init = false) {
         if (init) highlighter->Init();
@@ -101,6 +110,12 @@ protected:
         Release(cloth);
         co_await Wait(1000);
         clothObject->Hide();
+    }
+    /// Hides a piece that was just let go, a second later: it lies where it came to rest a moment, so that
+    /// the room sees that pose before it goes.
+    Routine PutAway(Ref<InteractableEventSync> piece) {
+        co_await Wait(1000);
+        piece->Hide();
     }
     static void Falls(ObjectRef piece, bool falls = true) {
         if (const Ref<Rigidbody> body = piece->template Get<Rigidbody>()) body->SetKinematic(!falls);
@@ -268,6 +283,27 @@ protected:
     /// Moves each piece along a world axis by `by`, over `seconds`.
     static void Shift(const std::vector<Ref<Object>>& pieces, Vec3 by, float seconds = 1.5f) {
         for (const Ref<Object>& piece : pieces) MoveTo(piece, piece->Position() + by, Seconds{seconds});
+    }
+
+    /// Waits once for each of `events`, in any order: the first raise of event i runs `each(i)`, and the
+    /// last of them then runs `all()`. Each is remembered as `Once` remembers it, so a touch or a snap that
+    /// came while the line before was said counts.
+    template <class Awaited, class Each, class All>
+    void WhenEach(std::initializer_list<Awaited*> events, Each each, All all) {
+        auto left = std::make_shared<size_t>(events.size());
+        int index = 0;
+        for (Awaited* event : events) {
+            Once(*event, [index, left, each, all] {
+                each(index);
+                if (--*left == 0) all();
+            });
+            ++index;
+        }
+    }
+
+    /// The first highlighter on `object` or under it: a piece's own glow.
+    static Ref<ObjectHighlighter> OwnGlow(ObjectRef object) {
+        return object->GetInChildren<ObjectHighlighter>(Search::All);
     }
 
     /// Shows `object` and grows it to its full size, from what it has now, over `seconds`.
