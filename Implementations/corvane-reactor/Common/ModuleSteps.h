@@ -255,7 +255,7 @@ protected:
         Base::SetGrab(cloth, true);
         this->PlaySFXAudio(this->sim->sounds->Blinking_SE);
         Base::Pulse(cloth->template Get<ObjectHighlighter>());
-        if (!script_.remindAtOnce) static_cast<void>(this->Remind(script_.take, false));
+        if (!script_.remindAtOnce) this->RemindLater(script_.take);
         pop_ = cloth->Grabbed.Add(this, [this] { this->PlaySFXAudio(script_.grabSound); });
         this->Once(cloth->Grabbed, &ModuleCleanup::OnClothGrabbed);
     }

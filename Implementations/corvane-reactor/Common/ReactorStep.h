@@ -177,7 +177,7 @@ protected:
     }
 
     /// Repeats `clip` every length + 7 s, first after as long, until `StopReminder`.
-    void Remind(const Asset<const AudioClip>& clip) const {
+    void RemindLater(const Asset<const AudioClip>& clip) const {
         const float again = clip ? static_cast<float>(clip->Length().count()) + 7 : 7;
         this->sim->audioManager->PlayRepeatingReminder(clip, again, again);
     }

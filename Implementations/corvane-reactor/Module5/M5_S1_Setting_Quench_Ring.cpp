@@ -38,7 +38,7 @@ Routine M5_S1_Setting_Quench_Ring::ConnectRing() {
     co_await Say(sim->sounds->Blinking_SE);
     PulseEach(sim->M5quenchRingObjHighlighters);
     for (const Ref<InteractableEventSync>& segment : Segments()) SetGrab(segment, true);
-    Remind(sim->soundDataM5->Bathtub_Quench_VO5);
+    RemindLater(sim->soundDataM5->Bathtub_Quench_VO5);
     PlaceAll(
         Segments(), Zones(), [this](int index, Ref<Object> snapped) { OnQuenchRingSnapped(index, snapped); },
         [this] { CompleteInternalStep(); }, sim->grabbed_sfx);

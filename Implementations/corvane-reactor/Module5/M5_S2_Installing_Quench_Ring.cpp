@@ -34,7 +34,7 @@ Routine M5_S2_Installing_Quench_Ring::PlaceRing() {
     PlayAudio(sim->sounds->Blinking_SE);
     PulseEach(sim->M5quenchRingObjHighlighters);
     SetGrab(ring, true);
-    Remind(sim->soundDataM5->Bathtub_Quench_VO10);
+    RemindLater(sim->soundDataM5->Bathtub_Quench_VO10);
     PlaceAll(
         {ring}, {sim->parentRingSnapZone}, [this](int, Ref<Object> snapped) { OnParentRingSnapped(snapped); },
         [] {}, sim->grabbed_sfx);
@@ -75,7 +75,7 @@ Routine M5_S2_Installing_Quench_Ring::PlaceUBolts() {
     sim->ubolt2SnapZone->Show();
     ShowPulsing({sim->ubolt1Highlighter, sim->ubolt2Highlighter});
     PulseEach({sim->M5ubolt1ObjHighlighter, sim->M5ubolt2ObjHighlighter});
-    Remind(sim->soundDataM5->Bathtub_Quench_VO13);
+    RemindLater(sim->soundDataM5->Bathtub_Quench_VO13);
     PlacePair(
         ubolts, {sim->ubolt1SnapZone, sim->ubolt2SnapZone},
         [this](int index, Ref<Object> snapped) { OnUboltSnapped(index, snapped); },

@@ -82,7 +82,7 @@ Routine M5_S3_Installing_Quench_Insert_Body::PreInstall() {
     ShowPulsing({sim->M5QuenchInsertHighlighter1, sim->M5QuenchInsertHighlighter2});
     PlayAudio(sim->sounds->Blinking_SE);
     PulseEach({sim->M5QuenchInsertObjHighlighter1, sim->M5QuenchInsertObjHighlighter2});
-    Remind(say.Bathtub_Quench_VO17_2);
+    RemindLater(say.Bathtub_Quench_VO17_2);
     PlacePair(
         halves, {sim->M5QuenchInsertSnapzone1, sim->M5QuenchInsertSnapzone2},
         [this](int index, Ref<Object> snapped) { OnInsertSnapped(index, snapped); },
@@ -170,7 +170,7 @@ Routine M5_S3_Installing_Quench_Insert_Body::PlaceBody() {
     sim->M5QuenchInsertParentSnapzone->Show();
     ShowPulsing({sim->M5QuenchInsertParentHighlighter1, sim->M5QuenchInsertParentHighlighter2});
     PulseEach({sim->M5QuenchInsertParentObjHighlighter1, sim->M5QuenchInsertParentObjHighlighter2});
-    Remind(sim->soundDataM5->Bathtub_Quench_VO19);
+    RemindLater(sim->soundDataM5->Bathtub_Quench_VO19);
     PlaceAll(
         {body}, {sim->M5QuenchInsertParentSnapzone},
         [this](int, Ref<Object> snapped) { OnBodySnapped(snapped); }, [] {}, sim->grabbed_sfx);
@@ -279,7 +279,7 @@ Routine M5_S3_Installing_Quench_Insert_Body::PlaceSplitKeys() {
     sim->M5LowerSplitKeySnapzone1->Show();
     sim->M5LowerSplitKeySnapzone3->Show();
     PulseEach({sim->M5LowerSplitKeyHighlighter1, sim->M5LowerSplitKeyHighlighter3});
-    Remind(sim->soundDataM5->Bathtub_Quench_VO23);
+    RemindLater(sim->soundDataM5->Bathtub_Quench_VO23);
     PlacePair(
         keys, {sim->M5LowerSplitKeySnapzone1, sim->M5LowerSplitKeySnapzone3},
         [this](int index, Ref<Object> snapped) { OnInnerSplitSnapped(index, snapped); },

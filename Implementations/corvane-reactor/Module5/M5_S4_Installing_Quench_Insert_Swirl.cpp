@@ -53,7 +53,7 @@ Routine M5_S4_Installing_Quench_Insert_Swirl::PlaceSwirlParts() {
     ShowPulsing({sim->swirl1Highlighter, sim->swirl2Highlighter});
     PlayAudio(sim->sounds->Blinking_SE);
     PulseEach({sim->M5swirl1ObjHighlighter, sim->M5swirl2ObjHighlighter});
-    Remind(say.Bathtub_Quench_VO27);
+    RemindLater(say.Bathtub_Quench_VO27);
     PlacePair(
         halves, {sim->swirl1SnapZone, sim->swirl2SnapZone},
         [this](int index, Ref<Object> snapped) { OnSwirlSnapped(index, snapped); },
@@ -152,7 +152,7 @@ Routine M5_S4_Installing_Quench_Insert_Swirl::PlaceSplitKeys() {
     ShowPulsing({sim->upperKey1Highlighter, sim->upperKey2Highlighter});
     PlayAudio(sim->sounds->Blinking_SE);
     for (const Ref<InteractableEventSync>& key : keys) Pulse(GlowOf(key));
-    Remind(sim->soundDataM5->Bathtub_Quench_VO32);
+    RemindLater(sim->soundDataM5->Bathtub_Quench_VO32);
     PlacePair(
         keys, {sim->upperKey1SnapZone, sim->upperKey2SnapZone},
         [this](int index, Ref<Object> snapped) { OnKeySnapped(index, snapped); },
