@@ -307,8 +307,7 @@ void RoomClient::On(msg::StreamFrom& stream) {
         if (!view || ConfirmedOwner(entry.view) != stream.sender || OwnerOf(entry.view) != stream.sender)
             continue;
         // A copy that is hidden here still hears where the owner's is, so that it is there when it shows
-        // or when the room compares: what reads is what the owner's active object wrote, its switched-on
-        // components.
+        // or when the room compares: the switched-on components read, shown or not, as they wrote.
         StreamReader reader{entry.values};
         for (Streamed* streamed : SwitchedOn<Streamed>(view->GetObject())) {
             try {
@@ -584,8 +583,10 @@ void RoomClient::SendStreams() {
         bytes = 0;
     };
     for (const auto& [id, view] : views_) {
-        if (!view || !view->IsLive() || ConfirmedOwner(id) != actor_) continue;
-        const auto streamed = Live<Streamed>(view->GetObject());
+        // A hidden copy goes on telling where it is, now and then, so that an update lost just before it
+        // was hidden comes again: the others read hidden copies too.
+        if (!view || !view->IsEnabled() || ConfirmedOwner(id) != actor_) continue;
+        const auto streamed = SwitchedOn<Streamed>(view->GetObject());
         if (streamed.empty()) continue;
         StreamWriter writer;
         for (Streamed* component : streamed) Guarded([&] { component->WriteStream(writer); });

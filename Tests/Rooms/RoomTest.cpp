@@ -215,6 +215,11 @@ TEST(Room, StreamsTheOwnersValuesAndMovesOwnership) {
     asha.Heard("Board")->number = 11;
     ASSERT_TRUE(room.RunUntil([&] { return trainer.Heard("Board")->number == 11; }));
     trainer.Heard("Board")->GetObject().Show();
+    // And the owner's hidden copy still tells the others.
+    asha.Heard("Board")->GetObject().Hide();
+    asha.Heard("Board")->number = 12;
+    ASSERT_TRUE(room.RunUntil([&] { return trainer.Heard("Board")->number == 12; }));
+    asha.Heard("Board")->GetObject().Show();
 
     asha.View("Board")->TransferOwnership(3);
     ravi.Heard("Board")->place = {0, 1, 0};
