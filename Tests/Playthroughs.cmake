@@ -32,6 +32,10 @@ play(reactor-2 --hasty)
 play(reactor-2 --leave-at 60)
 play(reactor-2 --leave-at 200)
 play(reactor-2 --room 4 --lag 100 --loss 5 --hasty)
+# On by the completion panel's Next module, alone and as a room; later modules join the chain as
+# reactor-1 --on-to reactor-2,reactor-3,... .
+play(reactor-1 --hasty --on-to reactor-2)
+play(reactor-1 --room 4 --lag 100 --loss 5 --hasty --on-to reactor-2)
 play(solo-basket)
 play(solo-basket --hasty)
 play(solo-tray)
