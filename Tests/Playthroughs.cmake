@@ -26,10 +26,12 @@ play(reactor-1 --hasty)
 play(reactor-1 --leave-at 30)
 play(reactor-1 --leave-at 90)
 play(reactor-1 --leave-at 140)
+play(reactor-1 --room 4 --lag 100 --loss 5 --hasty)
 play(reactor-2)
 play(reactor-2 --hasty)
 play(reactor-2 --leave-at 60)
 play(reactor-2 --leave-at 200)
+play(reactor-2 --room 4 --lag 100 --loss 5 --hasty)
 play(reactor-3)
 play(reactor-3 --hasty)
 play(reactor-3 --leave-at 40)
@@ -56,6 +58,10 @@ play(reactor-5 --room 4 --lag 100 --loss 5 --hasty)
 # Every member gets as far as the last wipe, where the trainer's wipe now and then does not end: disabled,
 # not left out, until that is mended.
 set_tests_properties("playthrough reactor-5 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
+# On by the completion panel's Next module, alone and as a room; later modules join the chain as
+# reactor-1 --on-to reactor-2,reactor-3,... .
+play(reactor-1 --hasty --on-to reactor-2)
+play(reactor-1 --room 4 --lag 100 --loss 5 --hasty --on-to reactor-2)
 play(solo-basket)
 play(solo-basket --hasty)
 play(solo-tray)

@@ -7,10 +7,6 @@ set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tri
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
 set(survival_known_faults
-    # In a room of four, now and then a member finds the cloth of the last wipe locked and cannot take it.
-    "reactor-2 room"
-    # Through the menu, a room of four now and then leaves a member's last wipe unfinished.
-    "reactor-1 room"
     # Through the menu, a member of a room of four finds an inner panel of the tray locked and cannot take it.
     "reactor-3 room"
     # In a room, the trainer's last wipe of the quench module now and then does not end.

@@ -27,6 +27,16 @@ std::vector<T*> Live(const Object& object) {
     return found;
 }
 
+template <class T>
+std::vector<T*> SwitchedOn(const Object& object) {
+    std::vector<T*> found;
+    for (const auto& component : object.Components()) {
+        if (auto* match = dynamic_cast<T*>(component.get()); match && component->IsEnabled())
+            found.push_back(match);
+    }
+    return found;
+}
+
 }  // namespace
 
 RoomClient::RoomClient() : world_{World::Current()} {}
@@ -291,10 +301,15 @@ void RoomClient::On(msg::StreamFrom& stream) {
     last = stream.sequence;
     for (const msg::StreamEntry& entry : stream.entries) {
         const Ref<NetworkView> view = FindView(entry.view);
-        // Sent before the view changed hands, or to an object that is not here.
-        if (!view || ConfirmedOwner(entry.view) != stream.sender) continue;
+        // Sent before the view changed hands, or to an object that is not here. Nor does a member who is
+        // taking the view over follow the values that its owner sends until it hears of the change: they
+        // would undo what it has just done, as a piece in its hand made to fall with the owner's copy.
+        if (!view || ConfirmedOwner(entry.view) != stream.sender || OwnerOf(entry.view) != stream.sender)
+            continue;
+        // A copy that is hidden here still hears where the owner's is, so that it is there when it shows
+        // or when the room compares: the switched-on components read, shown or not, as they wrote.
         StreamReader reader{entry.values};
-        for (Streamed* streamed : Live<Streamed>(view->GetObject())) {
+        for (Streamed* streamed : SwitchedOn<Streamed>(view->GetObject())) {
             try {
                 streamed->ReadStream(reader);
             } catch (const StreamMismatch& mismatch) {
@@ -505,7 +520,8 @@ void RoomClient::TransferOwnership(uint32_t view, int actor) {
 void RoomClient::Send(NetworkView& view, std::string_view method, CallTo to, bool buffered,
                       std::vector<Argument> arguments) {
     const World::Scope scope{world_};
-    // What is being hidden may still tell the room of it: an untouch or a snap as its object goes.
+    // What happened here is told even when its component has just gone inactive with it, as a piece's
+    // end of touch as it is hidden: whether it is taken is for the others' copies to say.
     const RemoteMethod* listed = nullptr;
     for (const auto& component : view.GetObject().Components()) {
         const auto* callable = dynamic_cast<const RemoteCallable*>(component.get());
@@ -567,8 +583,10 @@ void RoomClient::SendStreams() {
         bytes = 0;
     };
     for (const auto& [id, view] : views_) {
-        if (!view || !view->IsLive() || ConfirmedOwner(id) != actor_) continue;
-        const auto streamed = Live<Streamed>(view->GetObject());
+        // A hidden copy goes on telling where it is, now and then, so that an update lost just before it
+        // was hidden comes again: the others read hidden copies too.
+        if (!view || !view->IsEnabled() || ConfirmedOwner(id) != actor_) continue;
+        const auto streamed = SwitchedOn<Streamed>(view->GetObject());
         if (streamed.empty()) continue;
         StreamWriter writer;
         for (Streamed* component : streamed) Guarded([&] { component->WriteStream(writer); });

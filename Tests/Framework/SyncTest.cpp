@@ -302,6 +302,21 @@ TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds
     EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
 }
 
+/// The steps put a piece away while another member touches it: the end of that touch comes while the copy
+/// here is hidden, and cannot be heard, so hiding ends the lock.
+TEST(NetOwnershipTransfer, APieceHiddenHereIsFreeWhenItIsShownAgain) {
+    Bench world;
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    ownership->DisableGrab(2);
+    world.At("Piece")->Hide();
+    world.Run(1s);
+    world.At("Piece")->Show();
+    EXPECT_FALSE(ownership->IsLockedByOthers());
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+}
+
 TEST(NetOwnershipTransfer, ALockThatNamesAnotherMemberThanItsSenderIsIgnored) {
     BenchRoom room{{"Trainer", "Asha", "Ravi"}, false, {.seed = 3}};
     User& trainer = *room.all[0];

@@ -124,6 +124,12 @@ TEST(Room, CallsReachOthersOrAllInOrderWithTheirSender) {
     room.Run(500ms);
     EXPECT_EQ(ravi.Heard("Board")->heard.size(), 20u);
     EXPECT_THAT(trainer.log, Contains(HasSubstr("lets the room call Destroy")));
+
+    // Told as its object goes inactive, as a piece's end of touch as it is hidden: the others hear it.
+    board->GetObject().Hide();
+    board->Call("Say", NetworkView::Others, std::string{"hidden"});
+    ASSERT_TRUE(room.RunUntil([&] { return ravi.Heard("Board")->heard.size() == 21; }));
+    EXPECT_EQ(ravi.Heard("Board")->heard.back(), "hidden from 1");
 }
 
 TEST(Room, ALateJoinerHearsTheBufferedCallsInOrder) {
@@ -204,12 +210,48 @@ TEST(Room, StreamsTheOwnersValuesAndMovesOwnership) {
     EXPECT_FALSE(trainer.View("Board")->IsMine());
     EXPECT_THAT(changed, ElementsAre(std::tuple{trainer.View("Board")->ViewId(), 2}));
 
+    // A copy hidden here still follows the owner's.
+    trainer.Heard("Board")->GetObject().Hide();
+    asha.Heard("Board")->number = 11;
+    ASSERT_TRUE(room.RunUntil([&] { return trainer.Heard("Board")->number == 11; }));
+    trainer.Heard("Board")->GetObject().Show();
+    // And the owner's hidden copy still tells the others.
+    asha.Heard("Board")->GetObject().Hide();
+    asha.Heard("Board")->number = 12;
+    ASSERT_TRUE(room.RunUntil([&] { return trainer.Heard("Board")->number == 12; }));
+    asha.Heard("Board")->GetObject().Show();
+
     asha.View("Board")->TransferOwnership(3);
     ravi.Heard("Board")->place = {0, 1, 0};
     ASSERT_TRUE(room.RunUntil([&] { return trainer.Heard("Board")->place == Vec3{0, 1, 0}; }));
     EXPECT_TRUE(ravi.View("Board")->IsMine());
     // Nobody was sent away for an update that crossed a change of owner.
     for (User* user : {&trainer, &asha, &ravi}) EXPECT_TRUE(user->Room().InRoom());
+}
+
+/// A member takes a view over while its owner still sends: what the owner sent before it heard of the
+/// change reaches the new owner after that member's own change, and must not undo it.
+TEST(Room, AMemberTakingAViewOverKeepsItsValuesAgainstTheOwnersLastUpdates) {
+    Room room{{.lag = 150ms, .loss = 0, .seed = 3}};
+    User& trainer = room.Create("Trainer");
+    User& asha = room.Join("Asha");
+    User& ravi = room.Join("Ravi");
+    trainer.Heard("Board")->number = 5;
+    ASSERT_TRUE(
+        room.RunUntil([&] { return asha.Heard("Board")->number == 5 && ravi.Heard("Board")->number == 5; }));
+
+    // The owner's last change is on its way when the claim is made.
+    trainer.Heard("Board")->number = 7;
+    room.Run(60ms);
+    const int before = asha.Heard("Board")->updates;
+    asha.View("Board")->RequestOwnership();
+    asha.Heard("Board")->number = 9;
+    ASSERT_TRUE(room.RunUntil(
+        [&] { return asha.View("Board")->OwnerActor() == 2 && trainer.View("Board")->OwnerActor() == 2; }));
+    EXPECT_EQ(asha.Heard("Board")->number, 9);
+    EXPECT_EQ(asha.Heard("Board")->updates, before) << "nothing from the former owner was taken";
+    ASSERT_TRUE(room.RunUntil(
+        [&] { return trainer.Heard("Board")->number == 9 && ravi.Heard("Board")->number == 9; }));
 }
 
 TEST(Room, WhenAMemberLeavesTheOthersHearItAndTheMasterMoves) {

@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Tools/Playthrough/LeaveToMenu.h"
 #include "Tools/Playthrough/MenuRoad.h"
+#include "Tools/Playthrough/NextModule.h"
 #include "Tools/Playthrough/Shots.h"
 #include "Tools/Playthrough/Trainee.h"
 
@@ -27,9 +28,9 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     const std::string contentFolder = settings.contentFolders.empty() ? "" : settings.contentFolders.front();
     World world{std::move(settings)};
     const World::Scope scope{world};
-    const Walkthrough walkthrough = options.walkthrough.empty()
-                                        ? ModuleWalkthrough(world.GetContent(), module)
-                                        : ReadWalkthrough(world.GetContent(), options.walkthrough);
+    Walkthrough walkthrough = options.walkthrough.empty()
+                                  ? ModuleWalkthrough(world.GetContent(), module)
+                                  : ReadWalkthrough(world.GetContent(), options.walkthrough);
     const auto loadFrame = [&] {
         const double ms = MillisecondsOf([&] { world.Frame(kFrame); });
         report.loadLongestFrameMs = std::max(report.loadLongestFrameMs, ms);
@@ -113,6 +114,28 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     };
 
     std::set<std::string> done;
+    // The steps of the modules that Next module has led on from, and what their walkthroughs left undone.
+    Report::Member earlier;
+    std::string undone;
+    const auto goOn = [&] {
+        for (const std::string& next : options.onTo) {
+            if (const std::string missing = NeverCame(walkthrough, done); !missing.empty() && undone.empty())
+                undone = missing;
+            for (const auto& [name, step] : manager->Visits())
+                earlier.push_back({name, step->SubStepsEntered()});
+            Trainee hands{sight, controls, none, traits, frame, beforeAction};
+            GoOnTo(world, hands, frame, next, true);
+            report.wentOnTo.push_back(next);
+            manager = world.Find<StepManager>();
+            stepsBegun = 0;
+            endShot = false;
+            const Walkthrough its = ModuleWalkthrough(world.GetContent(), next);
+            Trainee trainee{sight, controls, its, traits, frame, beforeAction};
+            trainee.Play();
+            done = trainee.Done();
+            walkthrough = its;
+        }
+    };
     const double playMs = MillisecondsOf([&] {
         while (true) {
             Trainee trainee{sight, controls, walkthrough, traits, frame, beforeAction};
@@ -120,6 +143,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                 if (options.chaos && left == 0) trainee.Chaos(*options.chaos);
                 trainee.Play();
                 done = trainee.Done();
+                goOn();
                 return;
             } catch (const Leaving&) {
                 ++left;
@@ -156,10 +180,10 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
         if (report.failure.empty()) report.failure = "the module did not start";
         return report;
     }
-    Report::Member& member = report.members.emplace_back();
+    Report::Member& member = report.members.emplace_back(earlier);
     for (const auto& [name, step] : manager->Visits()) member.push_back({name, step->SubStepsEntered()});
     if (!report.failure.empty()) return report;
-    report.failure = NeverCame(walkthrough, done);
+    report.failure = undone.empty() ? NeverCame(walkthrough, done) : undone;
     if (!report.failure.empty()) return report;
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
     if (road && report.failure.empty()) report.failure = road->MissingAnswers(menuFrame);

@@ -19,6 +19,9 @@ struct PlayOptions {
     std::optional<Seconds> chaos;
     /// A walkthrough file in place of the module's own.
     std::string walkthrough;
+    /// At the end, on to each of these modules in turn by the completion panel's Next module, each played
+    /// by its own walkthrough.
+    std::vector<std::string> onTo;
 };
 
 /// Plays a module to its end with an automatic trainee, as fast as the machine allows. A faulty

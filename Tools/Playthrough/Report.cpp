@@ -44,6 +44,7 @@ std::string Report::Json() const {
               {"frame_ms", {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}}}};
     if (signInSeconds) line["sign_in_s"] = Rounded(*signInSeconds);
     if (!leftAt.empty()) line["left_at"] = leftAt;
+    if (!wentOnTo.empty()) line["went_on_to"] = wentOnTo;
     if (drawing) {
         line["draw_calls"] = drawing->first;
         line["triangles"] = drawing->second;

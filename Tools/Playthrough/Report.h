@@ -35,6 +35,8 @@ struct Report {
     double loadLongestFrameMs = 0;
     /// The moments at which it left to the menu, each counted from the module's latest start.
     std::vector<double> leftAt;
+    /// The modules that the completion panel's Next module led on to, in order, each of which started.
+    std::vector<std::string> wentOnTo;
     std::vector<Member> members;
     /// In a room, who each member was, and the walkthrough's sub-steps that each carried out, as "Step/0".
     std::vector<std::string> memberNames;

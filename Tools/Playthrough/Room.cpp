@@ -13,6 +13,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Services/Relay/SimulatedRelay.h"
 #include "Tools/Playthrough/MenuRoad.h"
+#include "Tools/Playthrough/NextModule.h"
 #include "Tools/Playthrough/RoomPlatform.h"
 #include "Tools/Playthrough/Trainee.h"
 
@@ -28,6 +29,9 @@ constexpr Seconds kRoomPatience = 5min;
 /// Each trainee joins within this long of the one before, and loads up to so many times slower.
 constexpr double kLatestJoinSeconds = 3;
 constexpr int kSlowestLoad = 4;
+/// How long the room goes on after its trainees are done before every copy of a piece should lie alike:
+/// the lag there and back, the copies' playback delay and a step's putting away of what was let go.
+constexpr Seconds kSettle{3};
 
 /// Thrown out of a trainee's frame when the room stops before that trainee has finished.
 struct Stopped {};
@@ -94,7 +98,11 @@ struct Member {
     std::thread thread;
     bool ended = false;
     std::string failure;
-    std::set<std::string> done;
+    /// Which of the modules it is in, counting those that Next module leads on to, and what it did in each.
+    size_t moduleAt = 0;
+    std::vector<std::set<std::string>> done;
+    /// The steps of the modules that it has left by Next module.
+    Report::Member earlier;
 
     RoomClient& Room() const { return world->Get<RoomClient>(); }
     bool IsLoading() const { return Room().SceneProgress() < 1; }
@@ -212,23 +220,34 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     const auto& modules = first.GetContent().GetCatalogue().modules;
     const auto entry = modules.find(module);
     if (entry == modules.end()) throw std::invalid_argument{Format("there is no module '{}'", module)};
-    const Walkthrough walkthrough = options.walkthrough.empty()
-                                        ? ModuleWalkthrough(first.GetContent(), module)
-                                        : ReadWalkthrough(first.GetContent(), options.walkthrough);
+    // The module's walkthrough, and those of the modules that Next module leads on to.
+    std::vector<Walkthrough> walkthroughs{options.walkthrough.empty()
+                                              ? ModuleWalkthrough(first.GetContent(), module)
+                                              : ReadWalkthrough(first.GetContent(), options.walkthrough)};
+    for (const std::string& next : options.onTo) {
+        if (!modules.contains(next)) throw std::invalid_argument{Format("there is no module '{}'", next)};
+        walkthroughs.push_back(ModuleWalkthrough(first.GetContent(), next));
+    }
+    for (const auto& member : members) member->done.resize(walkthroughs.size());
 
-    // Whose turn each step with actions is, given as the steps come.
-    std::map<std::string, int> turns;
-    int nextTurn = 0;
+    // Whose turn each step with actions is, given as the steps come, module by module: each module begins
+    // with the trainer, as it does on its own.
+    std::map<std::pair<size_t, std::string>, int> turns;
+    std::vector<int> nextTurns(walkthroughs.size(), 0);
     const auto turn = [&](int me, const Sight::Progress& now) {
+        const size_t at = members[static_cast<size_t>(me)]->moduleAt;
+        const Walkthrough& walkthrough = walkthroughs[at];
         if (!walkthrough.steps.contains(now.step) || walkthrough.ForEveryone(now.step, now.subStep))
             return Whose::Mine;
-        const auto [found, added] = turns.try_emplace(now.step, nextTurn);
-        if (added) nextTurn = (nextTurn + 1) % room.members;
+        const auto [found, added] = turns.try_emplace(std::pair{at, now.step}, nextTurns[at]);
+        if (int& nextTurn = nextTurns[at]; added) nextTurn = (nextTurn + 1) % room.members;
         if (found->second != me) return Whose::Others;
         for (const auto& other : members) {
             if (other->ended) continue;
             const Sight::Progress& there = other->progress;
-            if (!there.started || there.step != now.step || there.subStep != now.subStep) return Whose::Wait;
+            if (other->moduleAt != at || !there.started || there.step != now.step ||
+                there.subStep != now.subStep)
+                return Whose::Wait;
         }
         return Whose::Mine;
     };
@@ -284,9 +303,24 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                         Trainee chooser{*member.sight, *member.controls, none, traits, frame};
                         throughTheMenu(i, chooser, frame);
                     }
-                    Trainee trainee{*member.sight, *member.controls, walkthrough, traits, frame};
+                    Trainee trainee{*member.sight, *member.controls, walkthroughs.front(), traits, frame};
                     trainee.Play();
-                    member.done = trainee.Done();
+                    member.done.front() = trainee.Done();
+                    // On together: the trainer's press takes the room along, and each member sees the next
+                    // module start with its own environment.
+                    for (size_t k = 1; k < walkthroughs.size(); ++k) {
+                        if (const Ref<StepManager> ended = member.world->Find<StepManager>()) {
+                            for (const auto& [name, step] : ended->Visits())
+                                member.earlier.push_back({name, step->SubStepsEntered()});
+                        }
+                        const Walkthrough none;
+                        Trainee hands{*member.sight, *member.controls, none, traits, frame};
+                        GoOnTo(*member.world, hands, frame, options.onTo[k - 1], i == 0);
+                        member.moduleAt = k;
+                        Trainee next{*member.sight, *member.controls, walkthroughs[k], traits, frame};
+                        next.Play();
+                        member.done[k] = next.Done();
+                    }
                 } catch (const Stopped&) {
                     // Another member could not go on.
                 } catch (const std::exception& error) {
@@ -366,19 +400,24 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         if (report.failure.empty() && !member->failure.empty())
             report.failure = member->name + ": " + member->failure;
     }
-    std::set<std::string> done;
+    std::vector<std::set<std::string>> done(walkthroughs.size());
     std::vector<std::string> trainerSteps;
     for (const auto& member : members) {
         const World::Scope scope{*member->world};
         report.memberNames.push_back(member->name);
-        report.memberActed.emplace_back(member->done.begin(), member->done.end());
+        std::vector<std::string>& acted = report.memberActed.emplace_back();
+        for (const auto& each : member->done) acted.insert(acted.end(), each.begin(), each.end());
         Report::Member& steps = report.members.emplace_back();
+        std::vector<std::string> names;
+        for (const Report::Step& step : member->earlier) {
+            steps.push_back(step);
+            names.push_back(step.name);
+        }
         const Ref<StepManager> manager = member->world->Find<StepManager>();
         if (!manager) {
             if (report.failure.empty()) report.failure = member->name + ": the module did not start";
             continue;
         }
-        std::vector<std::string> names;
         for (const auto& [name, step] : manager->Visits()) {
             steps.push_back({name, step->SubStepsEntered()});
             names.push_back(name);
@@ -388,13 +427,16 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
             report.failure = member->name + ": went through other steps than the trainer";
         if (report.failure.empty() && member->world->FailureCount() > 0)
             report.failure = member->name + ": a hook, handler or routine failed";
-        done.insert(member->done.begin(), member->done.end());
+        for (size_t k = 0; k < done.size(); ++k)
+            done[k].insert(member->done[k].begin(), member->done[k].end());
     }
-    if (report.failure.empty()) report.failure = NeverCame(walkthrough, done, true);
-    if (report.failure.empty()) report.failure = Disagreement(members);
-    if (!report.failure.empty() || !service) return report;
-
-    // Each member's evaluation answers are in the service under that member's own name.
+    for (size_t k = 0; k < walkthroughs.size() && report.failure.empty(); ++k)
+        report.failure = NeverCame(walkthroughs[k], done[k], true);
+    if (report.failure.empty()) {
+        // Every member went on as far: the trainer's steps are everyone's.
+        for (size_t k = 1; k < walkthroughs.size(); ++k) report.wentOnTo.push_back(options.onTo[k - 1]);
+    }
+    // The room after its trainees are done, every member's world and the network going on together.
     const auto frameAll = [&] {
         for (const auto& member : members) {
             const World::Scope scope{*member->world};
@@ -404,6 +446,15 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         }
         relay.Advance(kFrame);
     };
+    // The last trainee may end as the last piece is let go: where it lies reaches the others over the
+    // network, and is played back a moment late, before the copies are compared.
+    if (report.failure.empty()) {
+        for (Seconds settled{0}; settled < kSettle; settled += kFrame) frameAll();
+        report.failure = Disagreement(members);
+    }
+    if (!report.failure.empty() || !service) return report;
+
+    // Each member's evaluation answers are in the service under that member's own name.
     for (const auto& member : members) {
         const World::Scope scope{*member->world};
         const std::string missing = member->road->MissingAnswers(frameAll);

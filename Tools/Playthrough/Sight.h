@@ -123,10 +123,11 @@ public:
     bool IsQuiet() const;
     Seconds Time() const { return world_.Now(); }
 
+    /// An id path by which a walkthrough names this object, if there is one.
+    std::optional<std::string> IdOf(const Object& object) const;
+
 private:
     Ref<Object> ById(const std::string& id) const;
-    /// An id path by which `ById` finds this object, if there is one.
-    std::optional<std::string> IdOf(const Object& object) const;
     Ref<TrackedRig> FindRig() const;
     Ref<StepManager> Manager() const;
 

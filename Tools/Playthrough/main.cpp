@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     options.Add("--lag", lagMs, "In a room: the network's lag one way, in milliseconds").Between(0.0, 5000.0);
     options.Add("--loss", lossPercent, "In a room: the share of messages lost, in percent")
         .Between(0.0, 50.0);
+    options.Add("--on-to", play.onTo,
+                "At the end, on to these modules in turn by the completion panel's Next module, each played "
+                "by its own walkthrough, as in --on-to reactor-2,reactor-3");
     options.Flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     return options.Run(argc, argv, [&] {
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
         }
         if (module.empty()) throw std::invalid_argument{"name a module: --list shows them"};
 
+        if (!play.onTo.empty() && (leaveAt || leaves > 0 || !play.walkthrough.empty()))
+            throw std::invalid_argument{"--on-to goes with none of --leave-at, --leaves and --walkthrough"};
         if (leaveAt) play.leaveAt = Seconds{*leaveAt};
         if (chaos) play.chaos = Seconds{*chaos};
         if (leaves > 0 && !members) play.leaveAfter = SeededLeaves(module, settings, play, leaves);

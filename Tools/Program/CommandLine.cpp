@@ -80,6 +80,11 @@ CommandLine::Option CommandLine::Add(const std::string& names, std::optional<dou
     return Option{app_->add_option(names, value, help)};
 }
 
+CommandLine::Option CommandLine::Add(const std::string& names, std::vector<std::string>& value,
+                                     const std::string& help) {
+    return Option{app_->add_option(names, value, help)->delimiter(',')->allow_extra_args(false)};
+}
+
 void CommandLine::Flag(const std::string& names, bool& value, const std::string& help) {
     app_->add_flag(names, value, help);
 }

@@ -49,6 +49,8 @@ public:
     Option Add(const std::string& names, double& value, const std::string& help);
     Option Add(const std::string& names, std::optional<int>& value, const std::string& help);
     Option Add(const std::string& names, std::optional<double>& value, const std::string& help);
+    /// A list: one or more values, each after its own name or parted by commas.
+    Option Add(const std::string& names, std::vector<std::string>& value, const std::string& help);
     void Flag(const std::string& names, bool& value, const std::string& help);
 
     /// A command of its own, with options of its own: `tavik-service add-user NAME`.

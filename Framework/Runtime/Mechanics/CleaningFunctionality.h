@@ -41,7 +41,8 @@ public:
         cleaning();
     }
 
-    void OnCreate() override { netView = GetObject().GetInParents<NetworkView>(); }
+    /// The room calls only the components of a view's own object, so the view is this object's.
+    void OnCreate() override { netView = Get<NetworkView>(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnFrame() override;

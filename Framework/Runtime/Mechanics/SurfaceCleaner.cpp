@@ -13,7 +13,8 @@ bool IsCloth(const Collider& collider) {
 }  // namespace
 
 void SurfaceCleaner::OnCreate() {
-    netView = GetObject().GetInParents<NetworkView>();
+    // The room calls only the components of a view's own object.
+    netView = Get<NetworkView>();
     isClothInRange = false;
     timeUnderCleaning = 0.2f;
     if (progCircle) progCircle->SetProgress(0, true);

@@ -61,6 +61,12 @@ void NetOwnershipTransfer::Unlock(int player) {
     if (lockedBy_.erase(player) && lockedBy_.empty()) interactable->SetEnabled(true);
 }
 
+void NetOwnershipTransfer::OnDisable() {
+    if (lockedBy_.empty()) return;
+    lockedBy_.clear();
+    if (interactable) interactable->SetEnabled(true);
+}
+
 void NetOwnershipTransfer::OnMemberLeft(const RoomMember& member) {
     if (interactable && lockedBy_.contains(member.actor)) {
         Log::Info("{} left while touching {}, which is free again", member.name, GetObject().Path());

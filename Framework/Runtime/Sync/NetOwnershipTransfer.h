@@ -44,6 +44,9 @@ public:
     bool IsLockedByOthers() const { return !lockedBy_.empty(); }
 
     void OnCreate() override;
+    /// Hidden, the copy hears no end of another member's touch: a lock would outlast it. A member who
+    /// still touches the piece when it shows again locks it again at its next touch.
+    void OnDisable() override;
 
 private:
     void OnMemberLeft(const RoomMember& member);

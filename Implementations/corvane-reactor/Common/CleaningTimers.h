@@ -53,7 +53,8 @@ public:
     /// Another member's basket came clean: so is this one, and nothing is sent on.
     void OnCleaningBBDoneRPC();
 
-    void OnCreate() override { netView = GetObject().GetInParents<NetworkView>(); }
+    /// The room calls only the components of a view's own object, so the view is this object's.
+    void OnCreate() override { netView = Get<NetworkView>(); }
 
 private:
     void ShowDirt(float progress);
