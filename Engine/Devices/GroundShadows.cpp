@@ -12,6 +12,9 @@ constexpr float kDarkest = 0.6f;
 // A part inside something no larger than this (a bolt in a flange, a nut in a table top) throws no patch of
 // its own: the thing around it does.
 constexpr float kLargestHolder = 2.5f;
+// Something wider than this across, such as a deck, a tray or a floor, is what others stand on: it throws no
+// patch, since one of its size, under it and round it, would darken all that it holds up.
+constexpr float kWidestCaster = 2.5f;
 
 bool Contains(const Bounds& box, Vec3 point) {
     return glm::all(glm::greaterThanEqual(point, box.min)) && glm::all(glm::lessThanEqual(point, box.max));
@@ -39,6 +42,7 @@ std::vector<ShadowDisc> GroundShadows(const std::vector<Solid>& solids) {
     for (const Solid& solid : solids) {
         if (!solid.castsShadow || IsPartOfAnother(solid, solids)) continue;
         const Bounds& caster = solid.bounds;
+        if (std::max(caster.Size().x, caster.Size().z) > kWidestCaster) continue;
         const Vec3 middle = caster.Center();
         // What it stands on is below its middle, though it may sink into it a little.
         float floor = -1e30f;

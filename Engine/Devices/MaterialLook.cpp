@@ -65,6 +65,7 @@ MaterialLook MaterialLook::Of(const Material& material, std::set<std::string, st
     if (material.HasProperty("_Opacity"))
         look.fade = std::min(look.fade, std::clamp(material.GetFloat("_Opacity"), 0.0f, 1.0f));
     look.twoSided = material.twoSided;
+    look.queue = material.renderQueue;
 
     switch (material.shading) {
     case Shading::Lit: look.mode = gl::kLit; break;

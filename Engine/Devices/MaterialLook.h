@@ -30,6 +30,11 @@ struct MaterialLook {
     float metallic = 0;
     float smoothness = 0.3f;
     float fade = 1;
+    /// Its material's `renderQueue`.
+    int queue = 0;
+
+    /// Two materials that look alike are drawn as one.
+    bool operator==(const MaterialLook&) const = default;
 
     /// Warns once in `warned` of each property name that has no effect.
     static MaterialLook Of(const Material& material, std::set<std::string, std::less<>>& warned);

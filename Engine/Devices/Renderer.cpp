@@ -7,6 +7,7 @@
 #include <deque>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -16,10 +17,12 @@
 #include "Engine/Devices/Gl/Meshes.h"
 #include "Engine/Devices/Gl/Program.h"
 #include "Engine/Devices/Gl/Shaders.h"
+#include "Engine/Devices/Gl/StaticBatches.h"
 #include "Engine/Devices/Gl/Textures.h"
 #include "Engine/Devices/GroundShadows.h"
 #include "Engine/Devices/MaterialLook.h"
 #include "Engine/Visuals/Camera.h"
+#include "Engine/Visuals/Enclosure.h"
 #include "Engine/Visuals/Light.h"
 #include "Engine/Visuals/ParticleSystem.h"
 
@@ -32,6 +35,15 @@ std::string Hex(unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, "%04x", value);
     return text;
+}
+
+/// A material as a list of calls names it: its shading and colour.
+std::string Describe(const Material& material) {
+    const Color c = material.GetColor("_Color");
+    const auto byte = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    char color[16];
+    std::snprintf(color, sizeof color, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return Format("{} {}", EnumName(material.shading), color);
 }
 
 /// Per instance: the model matrix, then the matrix for normals.
@@ -56,6 +68,11 @@ struct Surface {
     Bounds bounds;
     /// Renderer by renderer, group by group.
     size_t order = 0;
+    /// What it shows, for the list of calls: the renderer, or the first of those merged into it.
+    const MeshRenderer* renderer = nullptr;
+    int members = 1;
+    /// The enclosures that it lies wholly inside, and wholly outside, one bit each.
+    uint32_t inside = 0, outside = 0;
 };
 
 struct SceneLight {
@@ -72,6 +89,7 @@ struct Particles {
     Bounds bounds;
     int queue = 0;
     size_t order = 0;
+    uint32_t inside = 0, outside = 0;
 };
 
 /// What the world shows, gathered once for all the views of a frame.
@@ -85,6 +103,22 @@ struct Scene {
     Vec4 fog{0};
     std::vector<std::pair<Asset<Texture>, Ref<Camera>>> targets;
     std::vector<Particles> particles;
+    /// At most 16, so that a surface's sides of them fit in a batch's zone.
+    std::vector<Enclosure::Shape> enclosures;
+
+    /// Which enclosures a box lies wholly inside, and which wholly outside.
+    std::pair<uint32_t, uint32_t> Sides(const Bounds& box) const {
+        uint32_t inside = 0, outside = 0;
+        for (size_t i = 0; i < enclosures.size(); ++i) {
+            if (enclosures[i].Contains(box)) inside |= 1u << i;
+            if (enclosures[i].Excludes(box)) outside |= 1u << i;
+        }
+        return {inside, outside};
+    }
+    /// Whether the walls of the enclosures hide a box of these sides from an eye inside `eyeInside`.
+    static bool Hidden(uint32_t inside, uint32_t outside, uint32_t eyeInside) {
+        return (inside & ~eyeInside) != 0 || (outside & eyeInside) != 0;
+    }
 };
 
 /// Something to draw in one view: a surface, or a particle system's quads.
@@ -115,7 +149,9 @@ struct Renderer::Impl {
     GLuint readTexture = 0, readFramebuffer = 0;
     Size readSize;
     Scene scene;
+    gl::StaticBatches batches;
     bool reportedError = false;
+    bool listCalls = false;
     /// Without a material of their own, particles are soft white discs tinted by their colour.
     const Asset<Material> softParticles = Material::Make(Shading::Transparent, {});
     /// What a scene without an `Environment` looks like.
@@ -134,6 +170,7 @@ struct Renderer::Impl {
     void DrawShadows(const Eye& eye, DrawStats& stats);
     void DrawParticles(const Particles& particles, const Eye& eye, DrawStats& stats);
     void DrawSky(const Eye& eye, DrawStats& stats);
+    void Count(DrawStats& stats, std::string what, std::string material, int surfaces, int triangles) const;
 };
 
 Renderer::Impl::Impl() {
@@ -184,6 +221,13 @@ void Renderer::Impl::Gather(World& world) {
     scene = {};
     std::unordered_map<const Material*, const MaterialLook*> looks;
     std::vector<Solid> solids;
+    // The opaque surfaces that may be merged, named by their place here.
+    std::vector<Surface> merging;
+    batches.Begin(world.Now().count());
+    for (const Ref<Enclosure>& enclosure : world.FindAll<Enclosure>()) {
+        if (enclosure->IsLive() && scene.enclosures.size() < 16)
+            scene.enclosures.push_back(enclosure->Placed());
+    }
     for (const Ref<MeshRenderer>& renderer : world.FindAll<MeshRenderer>()) {
         if (!renderer->IsLive() || !renderer->model || !renderer->model->mesh) continue;
         const gl::Geometry& geometry = meshes.For(*renderer);
@@ -196,6 +240,7 @@ void Renderer::Impl::Gather(World& world) {
         const size_t placement = scene.placements.size();
         scene.placements.push_back({model, glm::transpose(glm::inverse(linear)), determinant < 0});
         const Bounds bounds = geometry.bounds.Transformed(model);
+        const auto [inside, outside] = scene.Sides(bounds);
 
         const Mesh& mesh = renderer->GetMesh();
         const auto& materials = renderer->SharedMaterials();
@@ -208,25 +253,69 @@ void Renderer::Impl::Gather(World& world) {
             const Mesh::Submesh part = mesh.GetSubmesh(group);
             if (part.indexCount == 0 || part.firstIndex + part.indexCount > geometry.indexCount) continue;
             const MaterialLook*& look = looks[material.Get()];
-            if (!look) look = &scene.looks.emplace_back(MaterialLook::Of(*material, warned));
+            if (!look) {
+                // Copies of a material that nobody has changed, such as a highlighter's, look as it does.
+                MaterialLook made = MaterialLook::Of(*material, warned);
+                const auto same = std::ranges::find(scene.looks, made);
+                look = same != scene.looks.end() ? &*same : &scene.looks.emplace_back(std::move(made));
+            }
             if (look->pass == Pass::Hidden) continue;
             if (look->pass == Pass::Opaque) {
                 solid = true;
                 casts = casts || material->shading == Shading::Lit;
             }
-            scene.surfaces.push_back({.geometry = &geometry,
-                                      .firstIndex = part.firstIndex,
-                                      .indexCount = part.indexCount - part.indexCount % 3,
-                                      .material = material.Get(),
-                                      .look = look,
-                                      .queue = material->renderQueue,
-                                      .placement = placement,
-                                      .bounds = bounds,
-                                      .order = scene.surfaces.size()});
+            const Surface surface{.geometry = &geometry,
+                                  .firstIndex = part.firstIndex,
+                                  .indexCount = part.indexCount - part.indexCount % 3,
+                                  .material = material.Get(),
+                                  .look = look,
+                                  .queue = material->renderQueue,
+                                  .placement = placement,
+                                  .bounds = bounds,
+                                  .order = scene.surfaces.size(),
+                                  .renderer = renderer.Get(),
+                                  .inside = inside,
+                                  .outside = outside};
+            const bool unmoved =
+                look->pass == Pass::Opaque && batches.Still(*renderer, group, model, material.Get());
+            if (look->pass == Pass::Opaque && (unmoved || gl::StaticBatches::Small(*renderer))) {
+                batches.Add(*renderer, group, model, look, bounds, unmoved,
+                            static_cast<int>(inside | outside << 16), merging.size());
+                merging.push_back(surface);
+            } else {
+                scene.surfaces.push_back(surface);
+            }
         }
         if (solid) solids.push_back({bounds, casts && renderer->castShadows});
     }
     scene.shadows = GroundShadows(solids);
+
+    // Merged meshes are already in the world.
+    const size_t inPlace = scene.placements.size();
+    scene.placements.push_back({Mat4{1}, mat3{1}, false});
+    for (const gl::StaticBatches::Batch& batch : batches.Finish()) {
+        if (!batch.geometry) {
+            for (const size_t part : batch.parts) {
+                scene.surfaces.push_back(merging[part]);
+                scene.surfaces.back().order = scene.surfaces.size() - 1;
+            }
+            continue;
+        }
+        const Surface& first = merging[batch.parts.front()];
+        scene.surfaces.push_back({.geometry = batch.geometry,
+                                  .firstIndex = 0,
+                                  .indexCount = static_cast<uint32_t>(batch.geometry->indexCount),
+                                  .material = first.material,
+                                  .look = first.look,
+                                  .queue = first.queue,
+                                  .placement = inPlace,
+                                  .bounds = batch.bounds,
+                                  .order = scene.surfaces.size(),
+                                  .renderer = first.renderer,
+                                  .members = static_cast<int>(batch.parts.size()),
+                                  .inside = first.inside,
+                                  .outside = first.outside});
+    }
 
     for (const Ref<Light>& light : world.FindAll<Light>()) {
         if (!light->IsLive() || light->intensity <= 0) continue;
@@ -271,8 +360,9 @@ void Renderer::Impl::Gather(World& world) {
             bounds.Include(particle.position - Vec3{particle.size});
             bounds.Include(particle.position + Vec3{particle.size});
         }
-        scene.particles.push_back(
-            {system, &look, bounds, material->renderQueue, scene.surfaces.size() + scene.particles.size()});
+        const auto [inside, outside] = scene.Sides(bounds);
+        scene.particles.push_back({system, &look, bounds, material->renderQueue,
+                                   scene.surfaces.size() + scene.particles.size(), inside, outside});
     }
 }
 
@@ -344,8 +434,8 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye
     if (items.empty()) return;
     const auto key = [](const Item& item) {
         const Surface* s = item.surface;
-        return s ? std::tuple{s->queue, s->material, s->geometry, s->firstIndex, s->indexCount}
-                 : std::tuple{item.Queue(), static_cast<const Material*>(nullptr),
+        return s ? std::tuple{s->queue, s->look, s->geometry, s->firstIndex, s->indexCount}
+                 : std::tuple{item.Queue(), static_cast<const MaterialLook*>(nullptr),
                               static_cast<const gl::Geometry*>(nullptr), 0u, 0u};
     };
     if (pass == Pass::Opaque) {
@@ -418,8 +508,10 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(s.firstIndex * sizeof(uint32_t)),
                                 static_cast<GLsizei>(batch.count));
-        ++stats.drawCalls;
-        stats.triangles += static_cast<int>(s.indexCount / 3 * batch.count);
+        int surfaces = 0;
+        for (size_t i = 0; i < batch.count; ++i) surfaces += batch.item[i].surface->members;
+        Count(stats, s.renderer ? s.renderer->GetObject().Path() : "?", Describe(*s.material), surfaces,
+              static_cast<int>(s.indexCount / 3 * batch.count));
     }
     glBindVertexArray(0);
 }
@@ -466,8 +558,7 @@ void Renderer::Impl::DrawParticles(const Particles& particles, const Eye& eye, D
         glVertexAttrib3f(8 + column, column == 0, column == 1, column == 2);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 12));
     glBindVertexArray(0);
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(order.size() * 2);
+    Count(stats, particles.system->GetObject().Path(), "particles", 1, static_cast<int>(order.size() * 2));
 }
 
 void Renderer::Impl::DrawShadows(const Eye& eye, DrawStats& stats) {
@@ -499,8 +590,8 @@ void Renderer::Impl::DrawShadows(const Eye& eye, DrawStats& stats) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 6));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(scene.shadows.size() * 2);
+    Count(stats, "ground patches", "shadow", static_cast<int>(scene.shadows.size()),
+          static_cast<int>(scene.shadows.size() * 2));
 }
 
 void Renderer::Impl::DrawSky(const Eye& eye, DrawStats& stats) {
@@ -518,8 +609,14 @@ void Renderer::Impl::DrawSky(const Eye& eye, DrawStats& stats) {
     glBindVertexArray(emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    Count(stats, "sky", "sky", 1, 1);
+}
+
+void Renderer::Impl::Count(DrawStats& stats, std::string what, std::string material, int surfaces,
+                           int triangles) const {
     ++stats.drawCalls;
-    stats.triangles += 1;
+    stats.triangles += triangles;
+    if (listCalls) stats.calls.push_back({std::move(what), std::move(material), surfaces, triangles});
 }
 
 DrawStats Renderer::Impl::DrawView(const Eye& eye, gl::Framebuffer& target, Size size, GLuint texture) {
@@ -534,15 +631,21 @@ DrawStats Renderer::Impl::DrawView(const Eye& eye, gl::Framebuffer& target, Size
     glCullFace(GL_BACK);
 
     const Frustum frustum{eye.ViewProjection()};
+    uint32_t eyeInside = 0;
+    for (size_t i = 0; i < scene.enclosures.size(); ++i) {
+        if (scene.enclosures[i].Contains(eye.position)) eyeInside |= 1u << i;
+    }
     std::vector<Item> opaque, blended, overlay;
     for (const Surface& s : scene.surfaces) {
         const Pass pass = s.look->pass;
         if (!frustum.Sees(s.bounds, pass != Pass::Overlay)) continue;
+        if (pass != Pass::Overlay && Scene::Hidden(s.inside, s.outside, eyeInside)) continue;
         const Item item{&s, glm::distance(s.bounds.Center(), eye.position)};
         (pass == Pass::Opaque ? opaque : pass == Pass::Blended ? blended : overlay).push_back(item);
     }
     for (const Particles& particles : scene.particles) {
-        if (!frustum.Sees(particles.bounds)) continue;
+        if (!frustum.Sees(particles.bounds) || Scene::Hidden(particles.inside, particles.outside, eyeInside))
+            continue;
         const Item item{nullptr, glm::distance(particles.bounds.Center(), eye.position), &particles};
         (particles.look->pass == Pass::Overlay ? overlay : blended).push_back(item);
     }
@@ -654,6 +757,33 @@ Picture Renderer::Read(size_t eye) {
 
 const std::vector<DrawStats>& Renderer::Stats() const {
     return impl_->stats;
+}
+
+void Renderer::ListCalls(bool list) {
+    impl_->listCalls = list;
+}
+
+std::string CallsTable(const DrawStats& stats) {
+    struct Sum {
+        int calls = 0, surfaces = 0, triangles = 0;
+    };
+    std::map<std::pair<std::string, std::string>, Sum> sums;
+    for (const DrawCall& call : stats.calls) {
+        Sum& sum = sums[{call.what, call.material}];
+        ++sum.calls;
+        sum.surfaces += call.surfaces;
+        sum.triangles += call.triangles;
+    }
+    std::vector<std::pair<std::pair<std::string, std::string>, Sum>> rows(sums.begin(), sums.end());
+    std::ranges::stable_sort(rows, std::greater{}, [](const auto& row) { return row.second.calls; });
+    std::string table = Format("{} draw calls, {} triangles\ncalls surfaces triangles  material  what\n",
+                               stats.drawCalls, stats.triangles);
+    for (const auto& [key, sum] : rows) {
+        char numbers[48];
+        std::snprintf(numbers, sizeof numbers, "%5d %8d %9d  ", sum.calls, sum.surfaces, sum.triangles);
+        table += numbers + key.second + "  " + key.first + "\n";
+    }
+    return table;
 }
 
 }  // namespace tavik

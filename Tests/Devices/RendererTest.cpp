@@ -1,5 +1,6 @@
 #include "Engine/Devices/PictureTaker.h"
 #include "Engine/Visuals/Camera.h"
+#include "Engine/Visuals/Enclosure.h"
 #include "Engine/Visuals/Light.h"
 #include "Tests/Support/Shapes.h"
 #include "Tests/Support/TestWorld.h"
@@ -185,11 +186,66 @@ TEST(Renderer, DropsWhatIsBehindTheEyeAndDrawsSharedMeshesTogether) {
     EXPECT_EQ(stage.pictures.Stats().drawCalls, 3);
 }
 
+TEST(Renderer, MergesWhatStaysWhereItIsAndLooksAlikeAndDrawsWhatMovesWhereItIs) {
+    Stage stage;
+    // Parts of one rack, each its own mesh and its own material, all alike: one of them is mirrored.
+    const Ref<Object> rack = stage.CreateObject("Rack");
+    std::vector<Ref<Object>> parts;
+    for (int i = 0; i < 30; ++i) {
+        parts.push_back(stage.Add("Part", {(i % 6) * 0.5f - 1.25f, (i / 6) * 0.4f - 0.8f, 0},
+                                  BoxMesh({0.2f + i * 0.001f, 0.2f, 0.2f}),
+                                  Material::Make(Shading::Unlit, {1, 0, 0, 1})));
+    }
+    for (const Ref<Object>& part : parts) part->SetParent(rack);
+    parts[7]->SetLocalScale({-1, 1, 1});
+    const Picture first = stage.Look();
+    EXPECT_EQ(stage.pictures.Stats().drawCalls, 2) << "the rack and the sky";
+    EXPECT_EQ(stage.pictures.Stats().triangles, 30 * 12 + 1);
+    EXPECT_THAT(stage.At(first, parts[7]->Position()), ElementsAre(255, 0, 0, 255)) << "the mirrored one";
+
+    // Moved, it is drawn where it is now, on its own, until it has stayed there a while.
+    const Vec3 was = parts[0]->Position();
+    parts[0]->SetPosition({0, 1.4f, 0});
+    const Picture moved = stage.Look();
+    EXPECT_EQ(stage.pictures.Stats().drawCalls, 3);
+    EXPECT_THAT(stage.At(moved, {0, 1.4f, 0}), ElementsAre(255, 0, 0, 255));
+    EXPECT_NE(stage.At(moved, was)[0], 255);
+    stage.Run(1s);
+    stage.Look();
+    EXPECT_EQ(stage.pictures.Stats().drawCalls, 2);
+    // A colour of its own takes it out again.
+    parts[3]->Get<MeshRenderer>()->OwnMaterial()->SetColor("_Color", {0, 0, 1, 1});
+    const Picture recoloured = stage.Look();
+    EXPECT_EQ(stage.pictures.Stats().drawCalls, 3);
+    EXPECT_THAT(stage.At(recoloured, parts[3]->Position()), ElementsAre(0, 0, 255, 255));
+}
+
+TEST(Renderer, AnEnclosureHidesWhatLiesOnTheOtherSideOfItsWall) {
+    Stage stage;
+    stage.CreateObject("Vessel")->Add<Enclosure>([](Enclosure& vessel) {
+        vessel.radius = 2;
+        vessel.height = 4;
+    });
+    stage.Add("Inside", {0, 0, 1}, BoxMesh({0.5f, 0.5f, 0.5f}), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
+    stage.Add("Outside", {0, 0, 6}, BoxMesh({5, 2, 0.5f}), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
+    stage.Add("Wall", {0, 0, 2}, BoxMesh({1, 1, 0.1f}), Material::Make(Shading::Unlit, {0, 1, 0, 0.5f}));
+    stage.eye = Eye::At({{0, 0, -1}, kNoRotation}, kSize.Aspect());
+    const Picture within = stage.Look();
+    EXPECT_THAT(stage.At(within, {0, 0, 1}), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(stage.At(within, {1.8f, 0, 6}), Not(ElementsAre(0, 0, 255, 255))) << "beyond the wall";
+    EXPECT_EQ(stage.pictures.Stats().drawCalls, 3) << "inside, the wall that crosses the shell, and the sky";
+
+    stage.eye = Eye::At({{0, 0, -5}, kNoRotation}, kSize.Aspect());
+    const Picture without = stage.Look();
+    EXPECT_THAT(stage.At(without, {1.8f, 0, 6}), ElementsAre(0, 0, 255, 255));
+    EXPECT_EQ(stage.pictures.Stats().drawCalls, 3) << "outside, the wall and the sky";
+}
+
 TEST(Renderer, DrawsEachOfTwoEyesAndCountsEachOnItsOwn) {
     Stage stage;
     stage.Add("Red", {-3, 0, 0}, BoxMesh(), Material::Make(Shading::Unlit, {1, 0, 0, 1}));
     stage.Add("Blue", {3, 0, 0}, BoxMesh(), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
-    stage.Add("Blue", {3, 1, 0}, BoxMesh({0.5f, 0.5f, 0.5f}), Material::Make(Shading::Unlit, {0, 0, 1, 1}));
+    stage.Add("Green", {3, 1, 0}, BoxMesh({0.5f, 0.5f, 0.5f}), Material::Make(Shading::Unlit, {0, 1, 0, 1}));
     const std::array eyes{Eye::At({{-3, 0, -3}, kNoRotation}, kSize.Aspect()),
                           Eye::At({{3, 0, -3}, kNoRotation}, kSize.Aspect())};
     Renderer& renderer = stage.pictures.GetRenderer();

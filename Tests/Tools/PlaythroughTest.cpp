@@ -395,9 +395,15 @@ TEST(Playthrough, TakesAPictureBeforeEveryActionAndAtTheEndOfEveryStep) {
     const Report report = workshop.Play({.shots = shots});
     EXPECT_EQ(report.failure, "");
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator{shots})
-        names.push_back(file.path().filename());
+    for (const auto& file : std::filesystem::directory_iterator{shots}) {
+        if (file.path().extension() == ".png") names.push_back(file.path().filename());
+    }
     std::ranges::sort(names);
+    std::ifstream calls{shots + "/calls.txt"};
+    std::string first;
+    std::getline(calls, first);
+    EXPECT_THAT(first, testing::StartsWith("The picture with the most draw calls: 0"))
+        << "beside the pictures";
     EXPECT_THAT(
         names,
         ElementsAre("001-TakeBolt-0-grab_Bolt.png", "002-TakeBolt-1-place_Bolt_in_BoltSlot.png",

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
 
     std::string shown, output, content, from, at;
     double seconds = 0.5;
+    bool calls = false;
     int width = 1280, height = 720;
 
     CommandLine options{"Draws a module or a scene file to a PNG, without a display.", "picture"};
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     options.Add("--from", from, "Where the eye is, as X,Y,Z; else the viewer's camera or an overview");
     options.Add("--at", at, "What the eye looks at, as X,Y,Z (with --from)");
     options.Add("--content", content, "The content folder").ExistingDirectory();
+    options.Flag("--calls", calls, "Also list what each draw call went to");
 
     return options.Run(argc, argv, [&] {
         std::vector<std::string> folders = ContentFolders(content);
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
             folders.insert(folders.begin(), file.parent_path().string());
         }
         PictureTaker pictures{{width, height}};
+        pictures.GetRenderer().ListCalls(calls);
         World world{{.classes = AllClasses(),
                      .contentFolders = folders,
                      .log = ConsoleLog("picture", Log::Level::Warning)}};
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
         picture.WritePng(output);
         const DrawStats& stats = pictures.Stats();
         std::cout << "draw_calls " << stats.drawCalls << " triangles " << stats.triangles << '\n';
+        if (calls) std::cout << CallsTable(stats);
         return 0;
     });
 }

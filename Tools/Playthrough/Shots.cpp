@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 #include "Engine/Core/Text.h"
 #include "Engine/Devices/Video/VideoDecoder.h"
@@ -19,6 +20,7 @@ std::string FileName(const std::string& moment) {
 
 Shots::Shots(std::string folder) : folder_{std::move(folder)} {
     std::filesystem::create_directories(folder_);
+    pictures_.GetRenderer().ListCalls(true);
 }
 
 void Shots::Take(World& world, const std::string& moment) {
@@ -29,6 +31,11 @@ void Shots::Take(World& world, const std::string& moment) {
     number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
     picture.WritePng(Format("{}/{}-{}.png", folder_, number, FileName(moment)));
     const DrawStats& stats = pictures_.Stats();
+    if (stats.drawCalls > most_.drawCalls) {
+        std::ofstream{folder_ + "/calls.txt"} << "The picture with the most draw calls: " << number << " "
+                                              << moment << "\n"
+                                              << CallsTable(stats);
+    }
     most_.drawCalls = std::max(most_.drawCalls, stats.drawCalls);
     most_.triangles = std::max(most_.triangles, stats.triangles);
 }

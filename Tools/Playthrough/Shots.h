@@ -7,7 +7,8 @@
 
 namespace tavik {
 
-/// Pictures from the viewer's eyes during a playthrough, numbered in the order they were taken.
+/// Pictures from the viewer's eyes during a playthrough, numbered in the order they were taken; `calls.txt`
+/// beside them lists what the draw calls of the costliest picture went to.
 class Shots {
 public:
     /// Makes the folder if there is none. Throws if there is no drawing without a display.

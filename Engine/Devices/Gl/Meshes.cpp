@@ -4,35 +4,10 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Devices/Gl/Buffers.h"
 
 namespace tavik::gl {
 namespace {
-
-Color Linear(Color color) {
-    const auto decode = [](float c) {
-        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    return {decode(color.r), decode(color.g), decode(color.b), color.a};
-}
-
-GLuint Upload(GLenum target, const void* data, size_t bytes) {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
-    return buffer;
-}
-
-template <class T>
-GLuint Upload(GLenum target, const std::vector<T>& data) {
-    return Upload(target, data.data(), data.size() * sizeof(T));
-}
-
-void Attribute(GLuint index, GLuint buffer, int components) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, 0, nullptr);
-}
 
 /// Why a mesh cannot be drawn, or nothing.
 std::string Fault(const Mesh& mesh) {
@@ -54,18 +29,6 @@ std::string Fault(const Mesh& mesh) {
 }
 
 }  // namespace
-
-struct Meshes::Buffers {
-    GLuint vertexArray = 0;
-    std::vector<GLuint> buffers;
-
-    Buffers() { glGenVertexArrays(1, &vertexArray); }
-    Buffers(const Buffers&) = delete;
-    ~Buffers() {
-        glDeleteVertexArrays(1, &vertexArray);
-        glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
-    }
-};
 
 struct Meshes::Shared {
     std::weak_ptr<Mesh> mesh;
@@ -160,18 +123,8 @@ const Geometry& Meshes::For(const MeshRenderer& renderer) {
     entry->weightsVersion = renderer.WeightsVersion();
 
     // Applied here rather than in the shader: weights change seldom, and the shader stays one for all.
-    const Mesh& mesh = *asset;
-    std::vector<Vec3> positions = mesh.positions;
-    std::vector<Vec3> normals =
-        mesh.normals.empty() ? std::vector<Vec3>(positions.size(), kUp) : mesh.normals;
-    for (size_t shape = 0; shape < mesh.blendShapes.size() && shape < weights.size(); ++shape) {
-        const float weight = weights[shape] / 100;
-        if (weight == 0) continue;
-        const BlendShape& blend = mesh.blendShapes[shape];
-        for (size_t i = 0; i < blend.positionDeltas.size(); ++i)
-            positions[i] += blend.positionDeltas[i] * weight;
-        for (size_t i = 0; i < blend.normalDeltas.size(); ++i) normals[i] += blend.normalDeltas[i] * weight;
-    }
+    std::vector<Vec3> positions, normals;
+    Pulled(*asset, weights, positions, normals);
 
     entry->buffers = std::make_unique<Buffers>();
     glBindVertexArray(entry->buffers->vertexArray);

@@ -32,7 +32,6 @@ public:
     void Sweep();
 
 private:
-    struct Buffers;
     struct Shared;
     struct Blended;
 

@@ -151,7 +151,9 @@ public:
     void OnRoomJoined();
     void OnRoomJoinFailed(std::string message);
     void ChangeScene(const std::string& sceneName);
-    TimedRoutine LoadAsyncScene(std::string sceneNamee);
+    /// Opens a scene over the next frames; `upcoming` names the chosen training's root, which is read and
+    /// prepared with it, so that making it once the scene is in takes no long frame.
+    TimedRoutine LoadAsyncScene(std::string sceneNamee, std::vector<Template> upcoming = {});
     void onSceneLoaded();
     void ChangeSim(int index);
     void InstantiateSimPrefab();

@@ -72,7 +72,7 @@ void MainMenuManager::OnSceneSelected(int index) {
         platform.multiplayerEnabled = false;
         room.SetOffline(true);
         OpenScreen(e_ScreenNames::none);
-        LoadAsyncScene(prefabList[index].sceneName);
+        LoadAsyncScene(prefabList[index].sceneName, {prefabList[index].prefab});
         selectedSimIndex = index;
         return;
     case e_ModeNames::Multiplayer:
@@ -180,8 +180,8 @@ void MainMenuManager::ChangeScene(const std::string& sceneName) {
     LoadAsyncScene(sceneName);
 }
 
-TimedRoutine MainMenuManager::LoadAsyncScene(std::string sceneNamee) {
-    const std::shared_ptr<const SceneLoad> load = GetWorld().LoadScene(sceneNamee);
+TimedRoutine MainMenuManager::LoadAsyncScene(std::string sceneNamee, std::vector<Template> upcoming) {
+    const std::shared_ptr<const SceneLoad> load = GetWorld().LoadScene(sceneNamee, std::move(upcoming));
     if (!justGotBack && prologueVO) prologueVO->StopVoiceOverSet();
     Log::Info("start loading");
     while (!load->done) {
@@ -249,7 +249,7 @@ void MainMenuManager::ChangeSim(int index) {
     if (RoomCommonData::Instance()) RoomCommonData::Instance()->ShareModuleIndex();
     if (index < 0 || static_cast<size_t>(index) >= prefabList.size()) return;
     if (!ThePlatform().multiplayerEnabled) {
-        LoadAsyncScene(prefabList[index].sceneName);
+        LoadAsyncScene(prefabList[index].sceneName, {prefabList[index].prefab});
         return;
     }
     if (prefabList[index].sceneName != GetWorld().SceneName() && Network()) {
