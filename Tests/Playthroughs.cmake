@@ -60,7 +60,7 @@ play(reactor-5 --room 4 --lag 100 --loss 5 --hasty)
 set_tests_properties("playthrough reactor-5 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
 # On by the completion panel's Next module, alone and as a room; later modules join the chain as
 # reactor-1 --on-to reactor-2,reactor-3,... .
-play(reactor-1 --hasty --on-to reactor-2)
+play(reactor-1 --hasty --on-to reactor-2,reactor-3,reactor-4,reactor-5)
 play(reactor-1 --room 4 --lag 100 --loss 5 --hasty --on-to reactor-2)
 play(solo-basket)
 play(solo-basket --hasty)
