@@ -19,6 +19,20 @@ void ListTheSample(MenuWorld& member, size_t at, const std::string& name = "Usin
     menu.simImage.insert(menu.simImage.begin() + at, std::nullopt);
 }
 
+/// Moves the menu's entry at `from` to `at`, the others closing up behind it.
+void MoveTheEntry(MainMenuManager& menu, size_t from, size_t at) {
+    const auto move = [&](auto& list) {
+        auto entry = std::move(list[from]);
+        list.erase(list.begin() + from);
+        list.insert(list.begin() + at, std::move(entry));
+    };
+    move(menu.prefabList);
+    move(menu.simNames);
+    move(menu.sceneNames);
+    move(menu.prefabs);
+    move(menu.simImage);
+}
+
 /// The step texts that the service has for the entries at 4, 5 and 6 of the menu's list (counted from 0).
 StepTexts SampleTexts() {
     StepTexts texts;
@@ -64,8 +78,9 @@ std::string TextOf(MenuWorld& member, std::string_view id) {
 TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
     ClassroomService classroom{SampleTexts()};
     MenuWorld world{classroom.baseUrl};
-    // Just before the PC builder, so that the next one is that.
-    const int sample = world.PcBuilder();
+    // At 4, whose texts the service has, with the PC builder after it as the next one.
+    const int sample = 4;
+    MoveTheEntry(world.Menu(), world.PcBuilder(), sample);
     ListTheSample(world, sample);
     ASSERT_NO_FATAL_FAILURE(world.RegisterAndSignIn(classroom, "asha", kTrainerPassword));
     world.Choose(sample);
@@ -85,7 +100,7 @@ TEST(InModuleMenu, AloneTheTraineeFinishesRestartsAndGoesOnToTheNextModule) {
         return list.Children()[index / 3]->Children()[index % 3]->Child("Picture")->Get<Image>()->sprite;
     };
     EXPECT_TRUE(static_cast<bool>(picture(0)));
-    EXPECT_FALSE(static_cast<bool>(picture(5)));
+    EXPECT_FALSE(static_cast<bool>(picture(sample)));
 
     // Three rows a page, so that no card lies over the buttons below the list; the keys at its right turn
     // the pages.

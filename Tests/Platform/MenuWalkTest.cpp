@@ -36,7 +36,8 @@ TEST(MenuWalk, RegistersSignsInByPasswordStartsATrainingComesBackAndAfterARestar
         ASSERT_TRUE(world.AwaitScreen(e_ScreenNames::simList));
         EXPECT_EQ(asha.Read("UserName"), "asha");
 
-        // The PC builder, alone, pushed with a finger.
+        // The PC builder, alone, on its page, pushed with a finger.
+        for (int page = 0; page < MenuWorld::PagesTo(world.PcBuilder()); ++page) asha.Do({Push("SimsNext")});
         asha.Do({Push(MenuWorld::Tile(world.PcBuilder()))});
         ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "PCWorkshop"; }, 20s));
         world.Run(1s);
@@ -165,6 +166,8 @@ TEST(MenuWalk, TheTrainerOpensARoomThatTheTraineeJoinsByTypingItsCodeAndTakesThe
                traineeWorld.Screen() == e_ScreenNames::joinSession;
     }));
 
+    for (int page = 0; page < MenuWorld::PagesTo(trainerWorld.PcBuilder()); ++page)
+        asha.Do({Click("SimsNext")});
     asha.Do({Click(MenuWorld::Tile(trainerWorld.PcBuilder()))});
     ASSERT_TRUE(runUntil([&] { return trainerWorld.Screen() == e_ScreenNames::startSession; }));
     const std::string code = asha.Read("StartCode");

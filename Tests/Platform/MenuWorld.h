@@ -48,6 +48,9 @@ struct MenuWorld : TestWorld {
 
     /// The entry of the training `index` in the list, two to a row, as a trainee's hand finds it.
     static std::string Tile(int index) { return Format("SimsList/{}/{}", index / 2, index % 2); }
+    /// How many times the list's next-page key is pressed from its first page to show `index`, three
+    /// rows a page.
+    static int PagesTo(int index) { return index / 2 / 3; }
     /// Where a training with this root stands in the list.
     int IndexOf(std::string_view root) {
         const auto& prefabs = Menu().prefabs;

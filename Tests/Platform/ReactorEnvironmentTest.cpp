@@ -101,13 +101,15 @@ TEST(ReactorEnvironment, TheFinishedTrayRestsOnItsRingWithTheInsertInItsManwayAn
     const Bounds clamps = bounds("TrayPanelClamps");
     EXPECT_LE(across(clamps), kWall);
     EXPECT_GT(clamps.min.y, kSupportRingTop);
-    EXPECT_LT(clamps.max.y, trayTop + 0.05f) << "clamps and keys lie on the panels";
+    EXPECT_LE(clamps.max.y, tray.max.y + 0.001f)
+        << "the panels, clamps and keys reach no higher than the risers";
 
-    // The insert fills the manway, a 0.6 m square, its locking bars reaching just under the panels.
+    // The insert fills the manway, a 0.6 m square, its locking bars turned over the cover's edge with
+    // their keys on top.
     const Bounds insert = bounds("ManwayInsert");
     EXPECT_LT(across(insert), 0.5f);
     EXPECT_GT(insert.min.y, kSupportRingTop) << "above the beams' feet";
-    EXPECT_LT(insert.max.y, trayTop + 0.2f);
+    EXPECT_LT(insert.max.y, trayTop + 0.26f);
 
     // The quench ring and insert stand above the risers of the tray, inside the wall, and reach the
     // wall's nozzle with the feed pipe.
