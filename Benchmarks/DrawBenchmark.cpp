@@ -70,12 +70,15 @@ double MillisecondsPerFrame(int frames, Work work) {
 int main(int argc, char** argv) {
     using namespace tavik;
     int frames = 60;
+    double seconds = 5;
     bool window = false;
     std::string picture, module;
     CommandLine options{"Measures drawing a workshop of about 60 draw calls at 1280 x 720.",
                         "draw-benchmark"};
     options.Add("MODULE", module, "A module or sample scene to draw instead, from its viewer's eye");
     options.Add("--frames", frames, "How many frames to measure (60)");
+    options.Add("--seconds", seconds,
+                "How long a module runs before it is measured (5), so that its opening fade is over");
     options.Flag("--window", window, "In a window, not offscreen");
     options.Add("--picture", picture, "Also write the offscreen picture to this PNG");
 
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
         } else {
             const auto load = OpenModule(world, module);
             while (!load->done) world.Frame(Seconds{1.0 / 72});
+            for (Seconds run{0}; run.count() < seconds; run += Seconds{1.0 / 72})
+                world.Frame(Seconds{1.0 / 72});
         }
         world.Frame(Seconds{1.0 / 72});
         const Eye eye = module.empty() ? ViewOfWorkshop() : ViewerEye(world, kSize.Aspect());
