@@ -14,18 +14,11 @@ extern "C" {
 #include "Engine/Devices/PictureTaker.h"
 #include "Tools/Program/CommandLine.h"
 #include "Tools/Program/ContentFolders.h"
+#include "Tools/Program/ParsePoint.h"
 
 namespace {
 
 using namespace tavik;
-
-Vec3 ParseVector(const std::string& text) {
-    Vec3 v{0};
-    if (std::sscanf(text.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3) {
-        throw std::invalid_argument{"'" + text + "' is not a point: write X,Y,Z"};
-    }
-    return v;
-}
 
 void Check(int result, const char* what) {
     if (result < 0) throw std::runtime_error{std::string{"the video could not be written: "} + what};
@@ -148,8 +141,8 @@ int main(int argc, char** argv) {
             for (const Fault& fault : load->faults) std::cerr << fault.Text() << '\n';
             return 1;
         }
-        const Vec3 eye = ParseVector(from);
-        const Eye camera = Eye::At({eye, LookRotation(ParseVector(at) - eye)}, size.Aspect());
+        const Vec3 eye = ParsePoint(from);
+        const Eye camera = Eye::At({eye, LookRotation(ParsePoint(at) - eye)}, size.Aspect());
         VideoFile video{output, size, rate};
         const int count = static_cast<int>(seconds * rate);
         for (int i = 0; i < count; ++i) {
