@@ -44,6 +44,8 @@ void Feed(DeveloperKeys& keys, const WindowInput& input) {
 
 void RunInWindow(World& world, Window& window, bool developerKeys) {
     Renderer renderer;
+    // On a software rasterizer, multisampling takes half of every frame's time.
+    if (renderer.Software()) renderer.SetSamples(1);
     Speakers::Attach(world);
     AttachCaptureDevice(world);
     VideoDecoder::Attach(world);

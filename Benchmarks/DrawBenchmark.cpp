@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
         if (window) {
             const auto shown = Window::Open("Tavik Training: drawing", kSize, false);
             Renderer renderer;
+            if (renderer.Software()) renderer.SetSamples(1);  // as the program's window does
             ms = MillisecondsPerFrame(frames, [&] {
                 shown->Poll();
                 renderer.Draw(world, {&eye, 1}, shown->DrawableSize());

@@ -8,6 +8,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -152,6 +153,7 @@ struct Renderer::Impl {
     gl::StaticBatches batches;
     bool reportedError = false;
     bool listCalls = false;
+    int samples = 4;
     /// Without a material of their own, particles are soft white discs tinted by their colour.
     const Asset<Material> softParticles = Material::Make(Shading::Transparent, {});
     /// What a scene without an `Environment` looks like.
@@ -621,7 +623,7 @@ void Renderer::Impl::Count(DrawStats& stats, std::string what, std::string mater
 
 DrawStats Renderer::Impl::DrawView(const Eye& eye, gl::Framebuffer& target, Size size, GLuint texture) {
     DrawStats stats;
-    target.Bind(size, texture);
+    target.Bind(size, texture, samples);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClearDepthf(1);
@@ -761,6 +763,18 @@ const std::vector<DrawStats>& Renderer::Stats() const {
 
 void Renderer::ListCalls(bool list) {
     impl_->listCalls = list;
+}
+
+void Renderer::SetSamples(int samples) {
+    impl_->samples = samples;
+}
+
+bool Renderer::Software() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("SwiftShader") != std::string_view::npos;
 }
 
 std::string CallsTable(const DrawStats& stats) {

@@ -56,6 +56,10 @@ public:
     const std::vector<DrawStats>& Stats() const;
     /// Whether `Stats` lists every call, for finding what a scene's calls go to. It costs a string a call.
     void ListCalls(bool list);
+    /// How many samples a pixel the eyes' pictures are drawn with: 4 unless told otherwise, 1 for none.
+    void SetSamples(int samples);
+    /// Whether the context draws on the processor (a software rasterizer) rather than a graphics card.
+    bool Software() const;
 
 private:
     struct Impl;

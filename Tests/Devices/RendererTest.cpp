@@ -74,6 +74,33 @@ TEST(Renderer, LightsTheSideOfABoxThatFacesTheLight) {
     EXPECT_GT(lit[0], away[0] + 60);
 }
 
+TEST(Renderer, DrawsWithFourSamplesAPixelUnlessToldToDrawWithOne) {
+    // A white square turned on black: along its slanted edges, four samples a pixel give shades between.
+    const auto shades = [](int samples) {
+        Stage stage;
+        stage.pictures.GetRenderer().SetSamples(samples);
+        stage.eye = Eye::At({{0, 0, -3}, LookRotation({0, 0, 1})}, kSize.Aspect());
+        const Ref<Object> square = stage.Add("Square", {0, 0, 0}, BoxMesh({1, 1, 0.01f}),
+                                             Material::Make(Shading::Unlit, {1, 1, 1, 1}));
+        square->SetRotation(Euler(0, 0, 30));
+        stage.Add("Backdrop", {0, 0, 1}, BoxMesh({20, 20, 0.01f}),
+                  Material::Make(Shading::Unlit, {0, 0, 0, 1}));
+        const Picture picture = stage.Look();
+        int between = 0, white = 0;
+        for (int y = 0; y < kSize.height; ++y) {
+            for (int x = 0; x < kSize.width; ++x) {
+                const uint8_t red = picture.At(x, y)[0];
+                between += red > 20 && red < 235;
+                white += red >= 235;
+            }
+        }
+        EXPECT_GT(white, 400) << samples << " samples: the square is drawn";
+        return between;
+    };
+    EXPECT_GT(shades(4), 40);
+    EXPECT_EQ(shades(1), 0);
+}
+
 TEST(Renderer, FogTakesFarSurfacesTowardsItsColourAndLeavesNearOnes) {
     Stage stage;
     stage.Add("Near", {-0.6f, 0, 0}, BoxMesh({1, 1, 0.1f}), Material::Make(Shading::Unlit, {1, 0, 0, 1}));

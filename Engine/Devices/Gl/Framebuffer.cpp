@@ -4,11 +4,6 @@
 #include <stdexcept>
 
 namespace tavik::gl {
-namespace {
-
-constexpr GLint kSamples = 4;
-
-}  // namespace
 
 Framebuffer::~Framebuffer() {
     Release();
@@ -23,14 +18,16 @@ void Framebuffer::Release() {
     samples_ = resolved_ = colour_ = depth_ = ownTexture_ = 0;
 }
 
-void Framebuffer::Bind(Size size, GLuint texture) {
-    if (size != size_ || texture != texture_ || !samples_) {
+void Framebuffer::Bind(Size size, GLuint texture, int samplesAsked) {
+    if (size != size_ || texture != texture_ || samplesAsked != samplesAsked_ || !samples_) {
         Release();
         size_ = size;
         texture_ = texture;
+        samplesAsked_ = samplesAsked;
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
-        const GLint samples = std::min(kSamples, most);
+        // One sample is a plain buffer: a multisampled one of a single sample costs as much as four.
+        const GLint samples = samplesAsked > 1 ? std::min(samplesAsked, most) : 0;
 
         glGenRenderbuffers(1, &colour_);
         glBindRenderbuffer(GL_RENDERBUFFER, colour_);
