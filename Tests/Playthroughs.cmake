@@ -47,8 +47,9 @@ play(reactor-4 --leave-at 60)
 play(reactor-4 --leave-at 170)
 play(reactor-4 --room 4 --lag 100 --loss 5 --hasty)
 # A known fault, shown as disabled until it passes: in a room of four over the lossy network, now and then
-# a member's start press is not taken, the insert slips from a member's hand as another touches it, or the
-# cloth's last pose does not reach every member before it is put away.
+# (about one run in seven) the combined insert slips from the carrying member's hand on the way to the
+# manway, or a member whose hand rests where the last wipe's cloth is let go ends with its copy a few
+# centimetres from the trainer's.
 set_tests_properties("playthrough reactor-4 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
 play(reactor-5)
 play(reactor-5 --hasty)

@@ -562,6 +562,43 @@ TEST(MirrorInRoom, WhereAPieceComesToRestAfterItIsLetGoReachesEveryone) {
     EXPECT_THAT(asha.At("Piece")->Position(), IsAt(-0.5f, 0.8f, 0.3f));
 }
 
+TEST(MirrorInRoom, AHandThatRestsWhereAPieceIsLetGoTakesItOverAndEveryCopyEndsAlike) {
+    BenchRoom room{{"Trainer", "Asha"}, true, {.lag = 60ms, .loss = 0.05, .seed = 3}};
+    User& trainer = room[0];
+    User& asha = room[1];
+    const Vec3 from = trainer.At("Piece")->Position(), letGo{0.1f, 1, 0.5f};
+    room.Hands(trainer, [&](Trainee& hands) {
+        hands.Move(Hand::Right, from);
+        hands.Grip(Hand::Right, 1);
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.At<Interactable>("Piece")->IsEnabled(); }));
+    // Her hand rests where the trainer will let go; her copy is locked while it passes.
+    room.Hands(asha, [&](Trainee& hands) { hands.Put(Hand::Right, letGo); });
+    // Carried steadily over, let go on the way and put away at once, as a wipe's cloth is.
+    constexpr int kFrames = 75;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        room.Hands(trainer, [&](Trainee& hands) {
+            hands.Put(Hand::Right, Lerp(from, letGo, static_cast<float>(frame) / kFrames));
+        });
+        room.Step();
+    }
+    room.Hands(trainer, [&](Trainee& hands) { hands.Grip(Hand::Right, 0); });
+    {
+        const World::Scope scope{trainer};
+        trainer.At("Piece")->SetActive(false);
+    }
+    room.Step();
+    // The trainer's end of touch reaches her while her copy still plays the carrying back, a few
+    // centimetres behind: unlocked round her hand, the piece is hers.
+    {
+        const World::Scope scope{asha};
+        asha.At<NetOwnershipTransfer>("Piece")->EnableGrab(trainer.Room().LocalActor());
+    }
+    ASSERT_TRUE(room.RunUntil([&] { return asha.At<NetworkView>("Piece")->IsMine(); }));
+    room.Run(2s);
+    EXPECT_LT(glm::distance(trainer.At("Piece")->Position(), asha.At("Piece")->Position()), 0.005f);
+}
+
 TEST(MirrorInRoom, AnotherMembersTouchAndUntouchLeaveTheStepsLockAsItWas) {
     BenchRoom room{{"Trainer", "Asha"}};
     User& asha = room[1];

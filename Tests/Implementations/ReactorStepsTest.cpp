@@ -405,6 +405,18 @@ TEST(ManwayInsert, AStartPressedWhileEveryoneIsPutInPlaceIsTakenOnceItIsListened
     }
 }
 
+TEST(ManwayInsert, TheTrainersStartShowsOnceTheTrainerMayWalkUpToIt) {
+    ManwayStart world{e_UserRole::trainer};
+    const Ref<Object> push = world.At("Reactor4/StartButtonForTrainer/Push");
+    // Still being put in place, and not yet able to walk.
+    world.Run(2s);
+    EXPECT_FALSE(push->IsActive());
+    EXPECT_TRUE(world.At("Reactor4/StartButtonForTrainer")->IsActive()) << "it hears the room's press";
+    world.Run(4s);
+    EXPECT_TRUE(push->IsActive());
+    EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_4"));
+}
+
 TEST(ManwayInsert, AloneTheIntroductionBeginsAtOnce) {
     ManwayStart world{e_UserRole::trainee, false};
     world.Run(100ms);

@@ -53,6 +53,30 @@ TEST(VRButton, AFingerFromTheFrontPressesOnceHoweverDeepAndFromBehindNever) {
     }
 }
 
+TEST(VRButton, AQuickFingerFirstSeenPastTheFacePressesFromTheFrontOnly) {
+    // The fingertip goes from outside the box to inside it in one frame, as a quick push does: from the
+    // front it is first seen a little past the face, from behind a little past the box's middle.
+    struct Case {
+        const char* button;
+        float from, to;
+        size_t presses;
+    };
+    for (const Case& test : std::vector<Case>{{"Local", -0.04f, 0.005f, 1},
+                                              {"Local", 0.08f, 0.035f, 0},
+                                              {"Answer", -0.04f, 0.005f, 1},
+                                              {"Answer", 0.08f, 0.035f, 0}}) {
+        SCOPED_TRACE(Format("{} from {} m to {} m", test.button, test.from, test.to));
+        Panel panel;
+        const Object& face = panel.Face(test.button);
+        Recording pressed{face.Get<VRButtonLook>()->ButtonPressed};
+        panel.Put(Hand::Right, face.Position() + face.Forward() * test.from);
+        panel.Run(TestWorld::kFrame);
+        panel.Put(Hand::Right, face.Position() + face.Forward() * test.to);
+        panel.Run(TestWorld::kFrame);
+        EXPECT_THAT(pressed, SizeIs(test.presses));
+    }
+}
+
 TEST(VRButton, SinksClicksAndLightsWhileHeldAndComesBack) {
     Panel panel;
     const Ref<PushButtonFeel> feel = panel.At<PushButtonFeel>("Local");

@@ -3,7 +3,11 @@
 namespace tavik {
 
 bool VRButtonLook::IsFromFront(const Collider& other) const {
-    const Vec3 toOther = other.WorldBounds().Center() - GetObject().Position();
+    // Judged against the middle of the button's own box, which reaches in front of its face: a fingertip
+    // is seen at the first physics step that finds it inside, and a quick one may be past the face by then.
+    const Ref<Collider> own = Get<Collider>();
+    const Vec3 middle = own ? own->WorldBounds().Center() : GetObject().Position();
+    const Vec3 toOther = other.WorldBounds().Center() - middle;
     return glm::dot(toOther, -GetObject().Forward()) >= 0;
 }
 

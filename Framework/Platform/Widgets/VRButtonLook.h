@@ -24,7 +24,8 @@ public:
 
     bool IsPresssed() const { return isPressed; }
 
-    /// Whether a collider that comes in touches from the front: within 90 degrees of the front direction.
+    /// Whether a collider that comes in touches from the front: its middle is on the front side of the middle
+    /// of the button's own box (of its object where it has none).
     bool IsFromFront(const Collider& other) const;
 
 protected:

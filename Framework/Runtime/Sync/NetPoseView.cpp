@@ -14,6 +14,27 @@ constexpr size_t kKept = 24;
 void NetPoseView::OnCreate() {
     interactable = Get<Interactable>();
     netView = GetObject().GetInParents<NetworkView>();
+    RoomClient::Current().OwnershipChanged.Add(this, &NetPoseView::OnOwnershipChanged);
+}
+
+void NetPoseView::OnOwnershipChanged(uint32_t view, int /*owner*/) {
+    if (!netView || view != netView->ViewId()) return;
+    if (netView->IsMine()) {
+        // Taken over, as by a hand that rests where the piece was let go: it is where it was last heard
+        // to be, not where the playback had come to, and this member now tells the room where it lies.
+        if (samples_.empty()) return;
+        const bool own = (interactable && interactable->SnappedIn()) || IsTweening(GetObject());
+        if (!own) GetObject().SetPose(samples_.back().pose);
+        samples_.clear();
+        letGo_ = false;
+        wasHeld_ = true;
+        released_.reset();
+        return;
+    }
+    // Another member's clock: what it sends is not compared with what came before.
+    heard_ = Seconds{-1};
+    samples_.clear();
+    letGo_ = false;
 }
 
 bool NetPoseView::Streams() const {

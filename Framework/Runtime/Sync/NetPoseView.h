@@ -41,6 +41,9 @@ private:
     };
 
     bool Streams() const;
+    /// A member who takes the piece over puts its copy where the piece was last heard to be, and then
+    /// streams that pose as where it lies; the others then follow the new owner's clock.
+    void OnOwnershipChanged(uint32_t view, int owner);
 
     Ref<NetworkView> netView;
     std::deque<Sample> samples_;

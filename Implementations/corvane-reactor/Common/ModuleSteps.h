@@ -68,7 +68,9 @@ protected:
             this->MultiplayerTeleporter(places_.trainer, places_.trainees, true);
             sim.PersistentMenu->UpdateWaitingScreenForTrainee();
         } else {
-            Base::ShowStartControl(sim.StartButtonForTrainer, true);
+            // It shows once the trainer may walk up to it, in the lobby: a room that comes on from another
+            // module starts with the trainer still where that one ended.
+            Base::ShowStartControl(sim.StartButtonForTrainer, false);
             this->Teleporter(places_.trainer, true);
         }
         if (places_.settleMs > 0) {
@@ -78,12 +80,14 @@ protected:
         }
     }
 
-    /// The rig may walk, and the start is taken: at once if it was pressed already.
+    /// The rig may walk, the trainer's start shows, and it is taken: at once if it was pressed already.
     void Settled() {
         Sim& sim = *this->sim;
         sim.playerRig->SetPseudoBody(true);
         sim.playerRig->SetAxisMovement(true);
-        if (waiting_) this->Once(sim.StartButtonForTrainer->OnButtonDown, &ModuleStart::OnStartPressed);
+        if (!waiting_) return;
+        if (LocalRole() != e_UserRole::trainee) Base::ShowStartControl(sim.StartButtonForTrainer, true);
+        this->Once(sim.StartButtonForTrainer->OnButtonDown, &ModuleStart::OnStartPressed);
     }
 
     void OnStartPressed() {
