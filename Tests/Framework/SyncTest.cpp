@@ -252,6 +252,44 @@ TEST(SnapZoneSync, AReceivedSnapSeatsThePieceHereQuietlyAndRaisesTheEventOnce) {
     EXPECT_THAT(world.sent, IsEmpty());
 }
 
+TEST(SnapZoneSync, ACopyThatAnotherMemberCarriesInIsLeftToTheCarriersZoneUntilItIsLetGo) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainee};
+    const Ref<SnapZoneSync> zone = world.At<SnapZoneSync>("Zone");
+    const Ref<InteractableEventSync> piece = world.At<InteractableEventSync>("Piece");
+    Recording snapped{zone->Snapped};
+    const auto carryIn = [&] {
+        // As the carrier's poses move this copy: out of the zone and in again.
+        piece->GetObject().SetPosition({0.4f, 1, 0.5f});
+        world.Run(3 * TestWorld::kFrame);
+        piece->GetObject().SetPosition(world.At("Zone")->Position());
+        world.Run(3 * TestWorld::kFrame);
+    };
+
+    piece->OnGrabRPC(world.ViewOf("LeftHand"));
+    carryIn();
+    EXPECT_FALSE(zone->snapZone->SnappedObject());
+    EXPECT_THAT(snapped, IsEmpty());
+    EXPECT_THAT(Mirrored(world.sent), Not(Contains("OnSnapRPC")));
+    // The carrier's zone took it; that reaches here and seats it.
+    zone->OnSnapRPC(world.ViewOf("Piece"));
+    EXPECT_EQ(zone->snapZone->SnappedObject(), world.At("Piece"));
+    zone->OnUnsnapRPC(world.ViewOf("Piece"));
+
+    // Let go there, it is nobody's: coming in on its own, this zone takes it, and tells the room.
+    piece->OnUngrabRPC(world.ViewOf("LeftHand"));
+    carryIn();
+    EXPECT_EQ(zone->snapZone->SnappedObject(), world.At("Piece"));
+    EXPECT_THAT(Mirrored(world.sent, world.At<NetworkView>("Zone")), Contains("OnSnapRPC"));
+
+    // Taken by a hand here, it is this member's again.
+    zone->snapZone->Unsnap();
+    piece->OnGrabRPC(world.ViewOf("LeftHand"));
+    world.Move(Hand::Right, piece->GetObject().Position());
+    world.Grip(Hand::Right, 1);
+    EXPECT_FALSE(piece->interactable->IsCarriedElsewhere());
+}
+
 TEST(NetOwnershipTransfer, TouchingTagsThePieceOnceAndLocksItForTheOthersUntilTheTouchEnds) {
     Bench world;
     const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
