@@ -340,6 +340,30 @@ TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds
     EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
 }
 
+// Two members reach for one piece: the one who holds it keeps it, and the other's copy, which follows that
+// hand, claims nothing as it comes into the other's hand.
+TEST(NetOwnershipTransfer, AnotherMembersTouchLeavesThePieceInTheHandThatHoldsItAndLocksItAsItIsLetGo) {
+    Bench world;
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    ASSERT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+    ownership->DisableGrab(2);
+    world.Move(Hand::Right, {0.3f, 1.2f, 0.5f});
+    EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+    world.Grip(Hand::Right, 0);
+    EXPECT_FALSE(ownership->interactable->IsEnabled());
+    ownership->EnableGrab(2);
+    EXPECT_TRUE(ownership->interactable->IsEnabled());
+
+    // Carried by another member into this member's resting hand.
+    world.Move(Hand::Right, {0.4f, 1.4f, 0.5f});
+    world.sent.clear();
+    world.At<InteractableEventSync>("Piece")->OnGrabRPC(world.ViewOf("LeftHand"));
+    world.At("Piece")->SetPosition(world.RightHand()->GetObject().Position());
+    world.Run(3 * TestWorld::kFrame);
+    for (const MirroredCall& call : world.sent) EXPECT_NE(call.name, "DisableGrab");
+}
 /// The steps put a piece away while another member touches it: the end of that touch comes while the copy
 /// here is hidden, and cannot be heard, so hiding ends the lock.
 TEST(NetOwnershipTransfer, APieceHiddenHereIsFreeWhenItIsShownAgain) {
