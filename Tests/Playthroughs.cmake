@@ -37,10 +37,6 @@ play(reactor-3 --hasty)
 play(reactor-3 --leave-at 40)
 play(reactor-3 --leave-at 150)
 play(reactor-3 --room 4 --lag 100 --loss 5 --hasty)
-# Every member goes through every sub-step to the end, but the cloth, let go by the member who wiped and
-# put away a second later, ends a few centimetres from the trainer's copy on another member: shown as
-# disabled until it agrees.
-set_tests_properties("playthrough reactor-3 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
 play(reactor-4)
 play(reactor-4 --hasty)
 play(reactor-4 --leave-at 60)
@@ -56,9 +52,6 @@ play(reactor-5 --hasty)
 play(reactor-5 --leave-at 60)
 play(reactor-5 --leave-at 200)
 play(reactor-5 --room 4 --lag 100 --loss 5 --hasty)
-# Every member gets as far as the last wipe, where the trainer's wipe now and then does not end: disabled,
-# not left out, until that is mended.
-set_tests_properties("playthrough reactor-5 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
 # On by the completion panel's Next module, alone and as a room; later modules join the chain as
 # reactor-1 --on-to reactor-2,reactor-3,... .
 play(reactor-1 --hasty --on-to reactor-2,reactor-3,reactor-4,reactor-5)

@@ -6,11 +6,7 @@
 set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tried with")
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
-set(survival_known_faults
-    # Through the menu, a member of a room of four finds an inner panel of the tray locked and cannot take it.
-    "reactor-3 room"
-    # In a room, the trainer's last wipe of the quench module now and then does not end.
-    "reactor-5 room")
+set(survival_known_faults)
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})

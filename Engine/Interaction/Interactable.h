@@ -68,6 +68,10 @@ public:
     Ref<Rigidbody> Body() const { return body_; }
     /// The zone that holds it, if any.
     Ref<SnapZone> SnappedIn() const { return zone_; }
+    /// A hand that is not in this world holds it, as another member's in a shared room does: this copy
+    /// only follows, and a zone here does not take it as it comes in. The carrier's zone decides.
+    bool IsCarriedElsewhere() const { return carriedElsewhere_; }
+    void SetCarriedElsewhere(bool carried) { carriedElsewhere_ = carried; }
 
     /// A drive moves its object itself, so that the object does not follow the hand.
     void SetFollowsHand(bool follows) { followsHand_ = follows; }
@@ -107,6 +111,7 @@ private:
     /// Kinematic because a hand or a zone holds it, or did until it was unsnapped.
     bool stilled_ = false;
     Ref<SnapZone> zone_;
+    bool carriedElsewhere_ = false;
 };
 
 }  // namespace tavik

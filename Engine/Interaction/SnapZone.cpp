@@ -45,8 +45,11 @@ void SnapZone::OnTriggerEnter(Collider& other) {
         return;
     }
     Occupy(piece, {other});
-    // Nobody holds it: it lay here when the zone appeared, or came in carried or on its own.
-    if (piece && piece->IsLive() && !piece->IsGrabbed() && !piece->SnappedIn() && !snapped_) Snap(piece);
+    // Nobody holds it: it lay here when the zone appeared, or came in carried or on its own. A copy that
+    // follows a hand elsewhere is placed by that hand's zone.
+    if (piece && piece->IsLive() && !piece->IsGrabbed() && !piece->IsCarriedElsewhere() &&
+        !piece->SnappedIn() && !snapped_)
+        Snap(piece);
     ShowGhost();
 }
 

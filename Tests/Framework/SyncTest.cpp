@@ -252,6 +252,44 @@ TEST(SnapZoneSync, AReceivedSnapSeatsThePieceHereQuietlyAndRaisesTheEventOnce) {
     EXPECT_THAT(world.sent, IsEmpty());
 }
 
+TEST(SnapZoneSync, ACopyThatAnotherMemberCarriesInIsLeftToTheCarriersZoneUntilItIsLetGo) {
+    Bench world;
+    FakePlatform platform{e_UserRole::trainee};
+    const Ref<SnapZoneSync> zone = world.At<SnapZoneSync>("Zone");
+    const Ref<InteractableEventSync> piece = world.At<InteractableEventSync>("Piece");
+    Recording snapped{zone->Snapped};
+    const auto carryIn = [&] {
+        // As the carrier's poses move this copy: out of the zone and in again.
+        piece->GetObject().SetPosition({0.4f, 1, 0.5f});
+        world.Run(3 * TestWorld::kFrame);
+        piece->GetObject().SetPosition(world.At("Zone")->Position());
+        world.Run(3 * TestWorld::kFrame);
+    };
+
+    piece->OnGrabRPC(world.ViewOf("LeftHand"));
+    carryIn();
+    EXPECT_FALSE(zone->snapZone->SnappedObject());
+    EXPECT_THAT(snapped, IsEmpty());
+    EXPECT_THAT(Mirrored(world.sent), Not(Contains("OnSnapRPC")));
+    // The carrier's zone took it; that reaches here and seats it.
+    zone->OnSnapRPC(world.ViewOf("Piece"));
+    EXPECT_EQ(zone->snapZone->SnappedObject(), world.At("Piece"));
+    zone->OnUnsnapRPC(world.ViewOf("Piece"));
+
+    // Let go there, it is nobody's: coming in on its own, this zone takes it, and tells the room.
+    piece->OnUngrabRPC(world.ViewOf("LeftHand"));
+    carryIn();
+    EXPECT_EQ(zone->snapZone->SnappedObject(), world.At("Piece"));
+    EXPECT_THAT(Mirrored(world.sent, world.At<NetworkView>("Zone")), Contains("OnSnapRPC"));
+
+    // Taken by a hand here, it is this member's again.
+    zone->snapZone->Unsnap();
+    piece->OnGrabRPC(world.ViewOf("LeftHand"));
+    world.Move(Hand::Right, piece->GetObject().Position());
+    world.Grip(Hand::Right, 1);
+    EXPECT_FALSE(piece->interactable->IsCarriedElsewhere());
+}
+
 TEST(NetOwnershipTransfer, TouchingTagsThePieceOnceAndLocksItForTheOthersUntilTheTouchEnds) {
     Bench world;
     const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
@@ -302,6 +340,30 @@ TEST(NetOwnershipTransfer, AnotherMembersTouchSwitchesThePieceOffHereUntilItEnds
     EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
 }
 
+// Two members reach for one piece: the one who holds it keeps it, and the other's copy, which follows that
+// hand, claims nothing as it comes into the other's hand.
+TEST(NetOwnershipTransfer, AnotherMembersTouchLeavesThePieceInTheHandThatHoldsItAndLocksItAsItIsLetGo) {
+    Bench world;
+    const Ref<NetOwnershipTransfer> ownership = world.At<NetOwnershipTransfer>("Piece");
+    world.Move(Hand::Right, world.At("Piece")->Position());
+    world.Grip(Hand::Right, 1);
+    ASSERT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+    ownership->DisableGrab(2);
+    world.Move(Hand::Right, {0.3f, 1.2f, 0.5f});
+    EXPECT_EQ(world.RightHand()->GrabbedObject(), ownership->interactable);
+    world.Grip(Hand::Right, 0);
+    EXPECT_FALSE(ownership->interactable->IsEnabled());
+    ownership->EnableGrab(2);
+    EXPECT_TRUE(ownership->interactable->IsEnabled());
+
+    // Carried by another member into this member's resting hand.
+    world.Move(Hand::Right, {0.4f, 1.4f, 0.5f});
+    world.sent.clear();
+    world.At<InteractableEventSync>("Piece")->OnGrabRPC(world.ViewOf("LeftHand"));
+    world.At("Piece")->SetPosition(world.RightHand()->GetObject().Position());
+    world.Run(3 * TestWorld::kFrame);
+    for (const MirroredCall& call : world.sent) EXPECT_NE(call.name, "DisableGrab");
+}
 /// The steps put a piece away while another member touches it: the end of that touch comes while the copy
 /// here is hidden, and cannot be heard, so hiding ends the lock.
 TEST(NetOwnershipTransfer, APieceHiddenHereIsFreeWhenItIsShownAgain) {

@@ -34,6 +34,23 @@ TimedRoutine InteractableEventSync::AutoResetTimer(float seconds) {
     _autoResetCoroutineRunning = false;
 }
 
+void InteractableEventSync::OnGrab(Ref<Interactor> interactor) {
+    if (interactable) interactable->SetCarriedElsewhere(false);
+    Raise(Grabbed, "OnGrabRPC", interactor);
+}
+
+// Another member's hand carries the piece until it lets go: this member's zones leave its copy to the
+// carrier's zone, whose snap comes here, so that the copy never takes the piece out of the carrier's hand.
+void InteractableEventSync::OnGrabRPC(int viewId) {
+    if (interactable) interactable->SetCarriedElsewhere(true);
+    Receive(Grabbed, "OnGrabRPC", viewId);
+}
+
+void InteractableEventSync::OnUngrabRPC(int viewId) {
+    if (interactable) interactable->SetCarriedElsewhere(false);
+    Receive(Ungrabbed, "OnUngrabRPC", viewId);
+}
+
 void InteractableEventSync::Raise(Event<Ref<Interactor>>& event, std::string_view call,
                                   const Ref<Interactor>& interactor) {
     const int hand = interactor ? Mirror::ViewIdOf(interactor->GetObject()) : 0;

@@ -41,15 +41,15 @@ public:
     OPERATION(AutoResetTimer);
 
     // What this member's interactable reports.
-    void OnGrab(Ref<Interactor> interactor) { Raise(Grabbed, "OnGrabRPC", interactor); }
+    void OnGrab(Ref<Interactor> interactor);
     void OnUnrab(Ref<Interactor> interactor) { Raise(Ungrabbed, "OnUngrabRPC", interactor); }
     void OnTouched(Ref<Interactor> interactor) { Raise(Touched, "OnTouchedRPC", interactor); }
     void OnUntouched(Ref<Interactor> interactor) { Raise(Untouched, "OnUntouchedRPC", interactor); }
 
     // What the others report: each takes the view id of the hand.
     REMOTE_CALLS(OnGrabRPC, OnUngrabRPC, OnTouchedRPC, OnUntouchedRPC);
-    void OnGrabRPC(int viewId) { Receive(Grabbed, "OnGrabRPC", viewId); }
-    void OnUngrabRPC(int viewId) { Receive(Ungrabbed, "OnUngrabRPC", viewId); }
+    void OnGrabRPC(int viewId);
+    void OnUngrabRPC(int viewId);
     void OnTouchedRPC(int viewId) { Receive(Touched, "OnTouchedRPC", viewId); }
     void OnUntouchedRPC(int viewId) { Receive(Untouched, "OnUntouchedRPC", viewId); }
 

@@ -9,6 +9,12 @@ void NetOwnershipTransfer::OnCreate() {
     interactable = Get<Interactable>();
     if (!netView) Log::Warning("{} has no network view to take", GetObject().Path());
     RoomClient::Current().MemberLeft.Add(this, &NetOwnershipTransfer::OnMemberLeft);
+    // A lock that came while this member held the piece takes hold as the hand lets go.
+    if (interactable) {
+        interactable->Ungrabbed.Add(this, [this](const Ref<Interactor>&) {
+            if (!lockedBy_.empty()) interactable->SetEnabled(false);
+        });
+    }
 }
 
 void NetOwnershipTransfer::OnGrab() {
@@ -24,6 +30,8 @@ Ref<InteractableOwnerTag> NetOwnershipTransfer::Tag() const {
 }
 
 void NetOwnershipTransfer::OnTouch() {
+    // Another member's hand carries it, and this copy only follows it into this member's hand.
+    if (interactable && interactable->IsCarriedElsewhere()) return;
     if (netView) netView->RequestOwnership();
     if (!Tag()) GetObject().Add<InteractableOwnerTag>();
     if (netView) Mirror::Send(netView, "DisableGrab", RoomClient::Current().LocalActor());
@@ -48,7 +56,8 @@ bool NetOwnershipTransfer::FromPlayer(std::string_view call, int player) const {
 void NetOwnershipTransfer::DisableGrab(int player) {
     if (!interactable || !FromPlayer("DisableGrab", player)) return;
     lockedBy_.insert(player);
-    interactable->SetEnabled(false);
+    // Another's touch never takes the piece out of the hand that holds it here.
+    if (!interactable->IsGrabbed()) interactable->SetEnabled(false);
 }
 
 void NetOwnershipTransfer::EnableGrab(int player) {

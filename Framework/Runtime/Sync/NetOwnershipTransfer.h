@@ -15,7 +15,9 @@ namespace tavik {
 ///
 /// The lock of another member's touch only switches the interactable off, and leaves its grab and touch
 /// switches to the steps: an unlock can never undo a step's lock. Each member that touches holds a lock
-/// of its own, and a member who leaves the room gives up the locks it held.
+/// of its own, and a member who leaves the room gives up the locks it held. A piece held here stays in the
+/// hand, locked from its release on; and a copy that follows another member's hand claims nothing when it
+/// comes into this member's.
 class InteractableOwnerTag;
 
 class NetOwnershipTransfer : public Component, public RemoteCallable {
