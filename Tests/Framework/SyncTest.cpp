@@ -650,8 +650,14 @@ TEST(MirrorInRoom, AHandThatRestsWhereAPieceIsLetGoTakesItOverAndEveryCopyEndsAl
         trainer.At("Piece")->SetActive(false);
     }
     room.Step();
-    // The trainer's end of touch reaches her while her copy still plays the carrying back, a few
-    // centimetres behind: unlocked round her hand, the piece is hers.
+    // While the trainer carried it, her copy only followed, and her resting hand claimed nothing. The
+    // let-go reaches her while her copy still plays the carrying back, a few centimetres behind; her
+    // hand, still there, touches it anew, and with the trainer's end of touch the piece is hers.
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.At<Interactable>("Piece")->IsCarriedElsewhere(); }));
+    room.Hands(asha, [&](Trainee& hands) { hands.Put(Hand::Right, letGo + Vec3{0, 0.3f, 0}); });
+    room.Step();
+    room.Hands(asha, [&](Trainee& hands) { hands.Put(Hand::Right, letGo); });
+    room.Step();
     {
         const World::Scope scope{asha};
         asha.At<NetOwnershipTransfer>("Piece")->EnableGrab(trainer.Room().LocalActor());

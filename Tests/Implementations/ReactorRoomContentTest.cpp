@@ -52,7 +52,8 @@ TEST_P(ReactorWipe, ItsEndGoesToTheRoomThroughTheCleanersOwnView) {
     EXPECT_TRUE(told);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, ReactorWipe, ::testing::Values("reactor-2", "reactor-3", "reactor-5"));
+INSTANTIATE_TEST_SUITE_P(Modules, ReactorWipe,
+                         ::testing::Values("reactor-2", "reactor-3", "reactor-4", "reactor-5"));
 
 /// Where those who work stand inside, as the introduction puts them: the trainer's place and the
 /// trainees'.
