@@ -1,10 +1,16 @@
 #include "Framework/Platform/Widgets/VRButtonLook.h"
 
+#include "Engine/Interaction/Interactor.h"
+
 namespace tavik {
 
 bool VRButtonLook::IsFromFront(const Collider& other) const {
     const Vec3 toOther = other.WorldBounds().Center() - GetObject().Position();
     return glm::dot(toOther, -GetObject().Forward()) >= 0;
+}
+
+bool VRButtonLook::IsHand(const Collider& other) {
+    return IsHandCollider(other);
 }
 
 void VRButtonLook::Press() {

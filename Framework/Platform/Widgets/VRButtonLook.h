@@ -26,6 +26,9 @@ public:
 
     /// Whether a collider that comes in touches from the front: within 90 degrees of the front direction.
     bool IsFromFront(const Collider& other) const;
+    /// Only a hand's own collider presses or lets go: pieces that move or grow through a button, and tools
+    /// in a hand, do nothing to it.
+    static bool IsHand(const Collider& other);
 
 protected:
     /// Pressed, in its pressed colours, with `ButtonPressed`.
