@@ -288,7 +288,7 @@ void Renderer::Impl::Gather(World& world) {
                 scene.surfaces.push_back(surface);
             }
         }
-        if (solid) solids.push_back({bounds, casts && renderer->castShadows});
+        if (solid) solids.push_back({bounds, casts && renderer->castShadows, geometry.footprint, model});
     }
     scene.shadows = GroundShadows(solids);
 

@@ -145,4 +145,17 @@ void Interactor::Pulse(float amplitude, Seconds duration, float frequency) {
     if (ReadsInput()) XrInput::Get().Pulse({hand, amplitude, duration, frequency});
 }
 
+bool IsHandCollider(const Collider& collider) {
+    const Object& object = collider.GetObject();
+    if (object.GetInParents<Interactable>()) return false;
+    if (object.GetInParents<Interactor>()) return true;
+    // The fingers of a rig's hand model lie beside its interactor, below the hand that the rig tracks.
+    const Ref<TrackedRig> rig = object.GetInParents<TrackedRig>();
+    if (!rig) return false;
+    for (const Object* at = &object; at; at = at->Parent().Get()) {
+        if (at == rig->leftHand.Get() || at == rig->rightHand.Get()) return true;
+    }
+    return false;
+}
+
 }  // namespace tavik

@@ -70,4 +70,9 @@ private:
     bool squeezed_ = false;
 };
 
+/// Whether a collider is a hand's own: on an interactor's object or below it, or below a hand that a rig
+/// tracks (as a glove's fingertips are), and not on a thing that the hand holds. Push buttons take only
+/// these, so that pieces moving or growing through them press nothing.
+bool IsHandCollider(const Collider& collider);
+
 }  // namespace tavik

@@ -69,6 +69,8 @@ void StepTexts::Add(const std::string& yaml, const std::string& file) {
         if (!slots.IsSequence()) Fault(file, slots, "each step is a list of up to three texts");
         if (slots.size() > kSlots) Fault(file, slots[kSlots], "a step has at most three texts");
         for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
+            // ~ leaves a slot empty: a step without an introduction is titled with its number.
+            if (slots[slot].IsNull()) continue;
             if (!slots[slot].IsScalar()) Fault(file, slots[slot], "expected a text");
             const bool taken = std::any_of(texts.begin(), texts.end(), [&](const StepText& text) {
                 return text.module == module && text.step == step && text.slot == slot;

@@ -17,6 +17,8 @@ using ::testing::SizeIs;
 constexpr auto kPanel = R"(
 - {id: Local, at: [-0.2, 1.2, 0.5], use: widgets/push-button, with: {label: Pump on}}
 - {id: Answer, at: [0.2, 1.2, 0.5], use: widgets/net-push-button, with: {label: "Yes", answer: true}}
+- {id: Piece, at: [0, 3, 0], scale: [0, 0, 0], BoxCollider: {size: [0.06, 0.06, 0.06]},
+   Rigidbody: {isKinematic: true}}
 )";
 
 struct Panel : TestWorld, Trainee {
@@ -74,6 +76,33 @@ TEST(VRButton, AQuickFingerFirstSeenPastTheFacePressesFromTheFrontOnly) {
         panel.Put(Hand::Right, face.Position() + face.Forward() * test.to);
         panel.Run(TestWorld::kFrame);
         EXPECT_THAT(pressed, SizeIs(test.presses));
+    }
+}
+
+TEST(VRButton, APieceThatGrowsOrSlidesThroughItFromTheFrontPressesNothingAndAFingerStillDoes) {
+    for (const char* name : {"Local", "Answer"}) {
+        SCOPED_TRACE(name);
+        Panel panel;
+        Object& face = panel.Face(name);
+        const Ref<VRButtonLook> button = face.Get<VRButtonLook>();
+        Recording pressed{button->ButtonPressed};
+        // It builds itself up just in front of the face until it takes the button in, then slides out
+        // through it and back, as a piece put in place beside the menu does.
+        Object& piece = *panel.At("Piece");
+        piece.SetPosition(face.Position() - face.Forward() * 0.02f);
+        for (int frame = 1; frame <= 20; ++frame) {
+            piece.SetLocalScale(Vec3{frame / 20.0f});
+            panel.Run(TestWorld::kFrame);
+        }
+        for (const float along : {0.0f, 0.1f, 0.0f, -0.2f}) {
+            piece.SetPosition(face.Position() + face.Forward() * along);
+            panel.Run(0.1s);
+        }
+        EXPECT_THAT(pressed, SizeIs(0));
+        EXPECT_FALSE(button->IsPresssed());
+
+        Poke(panel, face, 0.002f);
+        EXPECT_THAT(pressed, SizeIs(1)) << "a finger presses it as before";
     }
 }
 

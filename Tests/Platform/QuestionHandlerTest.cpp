@@ -14,8 +14,8 @@ using Questions::QuestionHandler;
 using ::testing::SizeIs;
 
 // A question panel 0.5 m ahead, facing the viewer at the origin, with a yes/no pair and two text options,
-// and a fingertip that pokes from the viewer's side. Its three questions: yes is right, then "Gloves" is,
-// then no is. The boxes reach 100 canvas units (0.15 m) further back while a finger is in them, unless
+// and a hand's fingertip that pokes from the viewer's side. Its three questions: yes is right, then "Gloves"
+// is, then no is. The boxes reach 100 canvas units (0.15 m) further back while a finger is in them, unless
 // `deepen` is 0.
 std::string Panel(float deepen) {
     std::string scene = R"(
@@ -24,6 +24,7 @@ std::string Panel(float deepen) {
   at: [0.2, 1.5, 0.2]
   Rigidbody: {isKinematic: true}
   CapsuleCollider: {isTrigger: true, radius: 0.0072, height: 0.02, direction: Z}
+  Interactor: {hand: Right}
 - id: Panel
   at: [0, 1.5, 0.5]
   scale: 0.0015

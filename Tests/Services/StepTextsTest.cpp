@@ -1,3 +1,6 @@
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "Services/Training/StepTexts.h"
@@ -33,6 +36,32 @@ TEST(StepTexts, RefusesTwoFilesForOneModule) {
     texts.Add("client: A\nmodule: 4\nsteps: [[a]]", "one/steps.yaml");
     texts.Add("client: B\nmodule: 4\nsteps: [[a]]", "two/steps.yaml");
     EXPECT_THROW(texts.Add("client: A\nmodule: 4\nsteps: [[b]]", "three/steps.yaml"), std::runtime_error);
+}
+
+TEST(StepTexts, ANullSlotIsLeftOutSoThatTheStepHasNoIntroduction) {
+    StepTexts texts;
+    texts.Add("client: A\nmodule: 2\nsteps: [[a, b], [~, c], ~]", "steps.yaml");
+    const auto as = [](const StepText& text) { return std::tuple{text.step, text.slot, text.text}; };
+    std::vector<std::tuple<int, int, std::string>> got;
+    std::ranges::transform(texts.Of("A"), std::back_inserter(got), as);
+    EXPECT_THAT(got, ElementsAre(std::tuple{0, 0, "a"}, std::tuple{0, 1, "b"}, std::tuple{1, 1, "c"}));
+}
+
+// The panel shows the list of the step that has just finished, and nothing after the last one: a module
+// whose lists were filed one for each step shows every step's while the next one runs.
+TEST(StepTexts, EachReactorModuleHasAListForEveryStepButItsLast) {
+    namespace fs = std::filesystem;
+    int modules = 0;
+    for (const fs::directory_entry& folder : fs::directory_iterator{fs::path{TAVIK_CONTENT} / "reactor"}) {
+        if (!fs::exists(folder.path() / "steps.yaml")) continue;
+        const YAML::Node scene = YAML::LoadFile((folder.path() / "module.yaml").string());
+        const size_t steps = scene["StepManager"]["_steps"].size();
+        if (steps < 2) continue;
+        ++modules;
+        EXPECT_EQ(YAML::LoadFile((folder.path() / "steps.yaml").string())["steps"].size(), steps - 1)
+            << folder.path().filename();
+    }
+    EXPECT_GE(modules, 5);
 }
 
 TEST(StepTexts, ReadsEveryFileOfTheApplicationsContent) {

@@ -100,6 +100,7 @@ Meshes::Shared& Meshes::Base(const Asset<Mesh>& asset) {
         }
     }
     entry->geometry = {entry->buffers->vertexArray, bounds, mesh.indices.size(), true};
+    if (mesh.blendShapes.empty()) entry->geometry.footprint = std::make_shared<const Footprint>(mesh);
     return *entry;
 }
 

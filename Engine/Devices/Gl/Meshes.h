@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Engine/Devices/GroundShadows.h"
 #include "Engine/Visuals/MeshRenderer.h"
 
 namespace tavik::gl {
@@ -16,6 +17,8 @@ struct Geometry {
     Bounds bounds = Bounds::Empty();
     size_t indexCount = 0;
     bool valid = false;
+    /// Where it has a top to throw patches on; none for a mesh whose blend shapes move it.
+    std::shared_ptr<const Footprint> footprint;
 };
 
 /// Keeps each mesh on the graphics card while it lives, and takes it again when it has changed. A renderer

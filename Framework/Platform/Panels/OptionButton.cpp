@@ -1,6 +1,7 @@
 #include "Framework/Platform/Panels/OptionButton.h"
 
 #include "Engine/Core/Routine.h"
+#include "Engine/Interaction/Interactor.h"
 
 namespace tavik {
 
@@ -27,13 +28,15 @@ bool OptionButton::FromFront(const Collider& other) const {
 }
 
 void OptionButton::OnTriggerEnter(Collider& other) {
+    if (!IsHandCollider(other)) return;
     ++currentColliderCount;
     if (!FromFront(other)) return;
     Mirror::Send(netView, "TriggerEnterSimulate");
     ButtonClickBehaviour();
 }
 
-void OptionButton::OnTriggerExit(Collider& /*other*/) {
+void OptionButton::OnTriggerExit(Collider& other) {
+    if (!IsHandCollider(other)) return;
     --currentColliderCount;
     if (currentColliderCount > 0 || !MultiColliderPress) return;
     Mirror::Send(netView, "TriggerExitSimulate");

@@ -17,20 +17,22 @@ void VRButton::OnDisable() {
 }
 
 void VRButton::OnTriggerEnter(Collider& other) {
-    if (IsFromFront(other)) Press();
+    if (IsHand(other) && IsFromFront(other)) Press();
 }
 
-void VRButton::OnTriggerExit(Collider& /*other*/) {
+void VRButton::OnTriggerExit(Collider& other) {
+    if (!IsHand(other)) return;
     Unpress();
     ButtonReleased();
 }
 
 void MyVRButtonKL::OnTriggerEnter(Collider& other) {
     Log::Info("{}: entered: {}", GetObject().name, other.GetObject().name);
-    if (IsFromFront(other)) Press();
+    if (IsHand(other) && IsFromFront(other)) Press();
 }
 
-void MyVRButtonKL::OnTriggerExit(Collider& /*other*/) {
+void MyVRButtonKL::OnTriggerExit(Collider& other) {
+    if (!IsHand(other)) return;
     Log::Info("OnTriggerExit");
     Unpress();
     ButtonReleased();
@@ -49,11 +51,13 @@ void Evaluation::OnCreate() {
 }
 
 void Evaluation::OnTriggerEnter(Collider& other) {
+    if (!IsHand(other)) return;
     Log::Error("hand entered");
     if (IsFromFront(other)) Press();
 }
 
-void Evaluation::OnTriggerExit(Collider& /*other*/) {
+void Evaluation::OnTriggerExit(Collider& other) {
+    if (!IsHand(other)) return;
     Log::Error("OnTriggerExit");
     Unpress();
     ButtonReleased();

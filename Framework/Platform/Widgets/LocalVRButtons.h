@@ -4,8 +4,8 @@
 
 namespace tavik {
 
-/// The plain push button of this member alone: every touch from the front presses it, also one while it
-/// is pressed, and every leaving lets it go.
+/// The plain push button of this member alone: every touch of a hand from the front presses it, also one
+/// while it is pressed, and every hand that leaves lets it go.
 class VRButton : public VRButtonLook {
 public:
     /// Whatever collider its object has, made a trigger at creation.

@@ -30,13 +30,15 @@ void NetworkedVRButton::Setup() {
 }
 
 void NetworkedVRButton::OnTriggerEnter(Collider& other) {
+    if (!IsHand(other)) return;
     ++currentColliderCount;
     if (!IsFromFront(other)) return;
     Mirror::Send(netView_, "TriggerEnterSimulate");
     ButtonClickBehaviour();
 }
 
-void NetworkedVRButton::OnTriggerExit(Collider& /*other*/) {
+void NetworkedVRButton::OnTriggerExit(Collider& other) {
+    if (!IsHand(other)) return;
     --currentColliderCount;
     if (currentColliderCount > 0 || !MultiColliderPress) return;
     Mirror::Send(netView_, "TriggerExitSimulate");

@@ -7,7 +7,7 @@ namespace tavik {
 
 /// A push button whose press and release reach the same button of every member of a shared room.
 ///
-/// Every collider that comes in is counted, also one from behind that does not press, so that with
+/// Every hand's collider that comes in is counted, also one from behind that does not press, so that with
 /// `MultiColliderPress` the button lets go only when the last finger has left. Without it the button lets
 /// go by itself 0.7 s after each press, on every member, and leaving does nothing.
 class NetworkedVRButton : public VRButtonLook, public RemoteCallable {

@@ -1,5 +1,7 @@
 #include "Framework/Platform/Widgets/VRButtonLook.h"
 
+#include "Engine/Interaction/Interactor.h"
+
 namespace tavik {
 
 bool VRButtonLook::IsFromFront(const Collider& other) const {
@@ -9,6 +11,10 @@ bool VRButtonLook::IsFromFront(const Collider& other) const {
     const Vec3 middle = own ? own->WorldBounds().Center() : GetObject().Position();
     const Vec3 toOther = other.WorldBounds().Center() - middle;
     return glm::dot(toOther, -GetObject().Forward()) >= 0;
+}
+
+bool VRButtonLook::IsHand(const Collider& other) {
+    return IsHandCollider(other);
 }
 
 void VRButtonLook::Press() {

@@ -27,6 +27,9 @@ public:
     /// Whether a collider that comes in touches from the front: its middle is on the front side of the middle
     /// of the button's own box (of its object where it has none).
     bool IsFromFront(const Collider& other) const;
+    /// Only a hand's own collider presses or lets go: pieces that move or grow through a button, and tools
+    /// in a hand, do nothing to it.
+    static bool IsHand(const Collider& other);
 
 protected:
     /// Pressed, in its pressed colours, with `ButtonPressed`.
