@@ -102,6 +102,9 @@ TEST_P(ReactorPieces, HangClearOfTheRestingHandsOfEveryoneWhoStandsAtTheWork) {
 INSTANTIATE_TEST_SUITE_P(
     Modules, ReactorPieces,
     ::testing::Values(Places{"reactor-3", {"TrainerPos2", "TraineeSpawnPointsForReactor"}},
+                      Places{"reactor-4",
+                             {"OnTopOfBathTubTrainer", "OnTopOfBathTubTraineePoints", "ToSeeUIVideoTrainer",
+                              "ToSeeUIVideoTraineePoints"}},
                       Places{"reactor-5",
                              {"TrainerPositionOne", "BoardPlace1", "BoardPlace2", "BoardPlace3"}}));
 
