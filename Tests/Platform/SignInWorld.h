@@ -9,7 +9,8 @@ namespace tavik {
 
 constexpr auto kTrainerPassword = "correct horse 9&=";
 constexpr auto kTraineePassword = "blue kettle 41";
-constexpr auto kTraineePin = "5902";
+// Six digits, so that no port number in a log line can contain it.
+constexpr auto kTraineePin = "590217";
 
 /// The training service on loopback, with a trainer "asha" (password only) and a trainee "ravi" (password
 /// and PIN), and a database in its own folder.

@@ -11,7 +11,8 @@ namespace {
 // Values that must never reach the log.
 constexpr auto kPassword = "p&ss=w0rd secret";
 constexpr auto kOtp = "731904";
-constexpr auto kPin = "4417";
+// Six digits, so that no port number in a log line can contain it.
+constexpr auto kPin = "441726";
 constexpr auto kToken = "tok-Zr81-user";
 constexpr auto kAnswerToken = "tok-Qw55-answer";
 

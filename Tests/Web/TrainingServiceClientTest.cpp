@@ -8,7 +8,8 @@ namespace tavik {
 namespace {
 
 constexpr auto kPassword = "correct horse 9&=";
-constexpr auto kPin = "5902";
+// Six digits, so that no port number in a log line can contain it.
+constexpr auto kPin = "590217";
 
 // The web client and the training service, both ours, speak the same wire form.
 TEST(TavikApi, WalksEveryFlowWithTheTrainingService) {
