@@ -277,6 +277,17 @@ protected:
         PlaySFXAudio(this->sim->sounds->Blinking_SE);
         for (const Ref<Object>& piece : pieces) Pulse(piece->template Get<ObjectHighlighter>());
     }
+    /// Parts that set themselves, known by their glows: each grows in over `seconds` with the effect, glows
+    /// as long again, and stops.
+    Routine GrowAndGlow(std::vector<Ref<ObjectHighlighter>> glows, float seconds = 1.5f) {
+        PlayAudio(this->sim->sounds->Introduction_SE);
+        for (const Ref<ObjectHighlighter>& glow : glows) Grow(glow->GetObject(), seconds);
+        co_await Wait(seconds * 1000);
+        PlayAudio(this->sim->sounds->Blinking_SE);
+        PulseEach(glows);
+        co_await Wait(seconds * 1000);
+        StopEach(glows);
+    }
     static void StopGlow(const std::vector<Ref<Object>>& pieces) {
         for (const Ref<Object>& piece : pieces) piece->template Get<ObjectHighlighter>()->StopPulse();
     }

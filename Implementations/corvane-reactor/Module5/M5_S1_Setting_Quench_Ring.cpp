@@ -69,13 +69,7 @@ Routine M5_S1_Setting_Quench_Ring::GasketsAndBolts() {
     co_await Say(say.Bathtub_Quench_VO6);
     // The flanges between the quarters: they appear above the joints and are lowered in.
     sim->flanges->Show();
-    PlayAudio(sim->sounds->Introduction_SE);
-    for (const Ref<ObjectHighlighter>& flange : sim->M5FlangesObjHighlighters) ScaleTo(flange, Vec3{1}, 1.5s);
-    co_await Wait(1500);
-    PlayAudio(sim->sounds->Blinking_SE);
-    PulseEach(sim->M5FlangesObjHighlighters);
-    co_await Wait(1500);
-    StopEach(sim->M5FlangesObjHighlighters);
+    co_await GrowAndGlow(sim->M5FlangesObjHighlighters);
     ShowPulsing(sim->M5FlangeDestinationHighlighters);
     MoveLocalTo(sim->flanges, Axis::Y, 0, 2s);
     co_await Wait(2000);
@@ -84,24 +78,12 @@ Routine M5_S1_Setting_Quench_Ring::GasketsAndBolts() {
     // The bolts through the flanges.
     co_await Say(say.Bathtub_Quench_VO7);
     for (const Ref<Object>& bolts : sim->quenchRingBolts) bolts->Show();
-    PlayAudio(sim->sounds->Introduction_SE);
-    for (const Ref<ObjectHighlighter>& bolt : sim->M5QuenchBoltObjHighlighters) ScaleTo(bolt, Vec3{1}, 1.5s);
-    co_await Wait(1500);
-    PlayAudio(sim->sounds->Blinking_SE);
-    PulseEach(sim->M5QuenchBoltObjHighlighters);
-    co_await Wait(1500);
-    StopEach(sim->M5QuenchBoltObjHighlighters);
+    co_await GrowAndGlow(sim->M5QuenchBoltObjHighlighters);
     for (const Ref<Object>& bolts : sim->quenchRingBolts) MoveLocalTo(bolts, Vec3{0}, 1s);
     co_await Wait(1000);
     // And the nuts on them.
     for (const Ref<Object>& nuts : sim->quenchRingNuts) nuts->Show();
-    PlayAudio(sim->sounds->Introduction_SE);
-    for (const Ref<ObjectHighlighter>& nut : sim->M5QuenchNutsObjHighlighters) ScaleTo(nut, Vec3{1}, 1.5s);
-    co_await Wait(1500);
-    PlayAudio(sim->sounds->Blinking_SE);
-    PulseEach(sim->M5QuenchNutsObjHighlighters);
-    co_await Wait(1500);
-    StopEach(sim->M5QuenchNutsObjHighlighters);
+    co_await GrowAndGlow(sim->M5QuenchNutsObjHighlighters);
     for (const Ref<Object>& nuts : sim->quenchRingNuts) MoveLocalTo(nuts, Vec3{0}, 1s);
     co_await Wait(1500);
     co_await Say(say.Bathtub_Quench_VO8);

@@ -120,24 +120,12 @@ Routine M5_S3_Installing_Quench_Insert_Body::BoltTighten() {
     }
     co_await Wait(1500);
     StopEach(sim->M5BodyWashers);
-    PlayAudio(sim->sounds->Introduction_SE);
-    for (const Ref<ObjectHighlighter>& bolt : sim->M5BodyBolts) Grow(bolt->GetObject(), 1.5f);
-    co_await Wait(1500);
-    PulseEach(sim->M5BodyBolts);
-    PlayAudio(sim->sounds->Blinking_SE);
-    co_await Wait(1500);
-    StopEach(sim->M5BodyBolts);
+    co_await GrowAndGlow(sim->M5BodyBolts);
     co_await Wait(1000);
     PlayAudio(sim->sounds->PlaceMent_SE);
     MoveLocalTo(sim->M5BodyBoltsObject, Vec3{-0.013f, -10.94f, 0.0093f}, 1.5s);
     co_await Wait(2000);
-    PlayAudio(sim->sounds->Introduction_SE);
-    for (const Ref<ObjectHighlighter>& nut : sim->M5BodyNuts) Grow(nut->GetObject(), 1.5f);
-    co_await Wait(1500);
-    PulseEach(sim->M5BodyNuts);
-    PlayAudio(sim->sounds->Blinking_SE);
-    co_await Wait(1500);
-    StopEach(sim->M5BodyNuts);
+    co_await GrowAndGlow(sim->M5BodyNuts);
     co_await Wait(1000);
     PlayAudio(sim->sounds->PlaceMent_SE);
     MoveLocalTo(sim->M5BodyNutsObject, Vec3{-0.013f, -10.94f, 0.0093f}, 1.5s);
