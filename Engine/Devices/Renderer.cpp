@@ -74,13 +74,24 @@ struct Surface {
     int members = 1;
     /// The enclosures that it lies wholly inside, and wholly outside, one bit each.
     uint32_t inside = 0, outside = 0;
+    /// The lamps that may reach it, one bit each (Scene::LampsReaching).
+    uint32_t lamps = 0;
 };
 
 struct SceneLight {
     Vec4 position, direction, color;
-    bool directional = false;
+    Light::Kind kind = Light::Kind::Directional;
     Vec3 place{0};
     float range = 0;
+
+    bool Directional() const { return kind == Light::Kind::Directional; }
+    /// The box that a lamp's light stays inside.
+    Bounds Reach() const { return {place - Vec3{range}, place + Vec3{range}}; }
+    /// Whether any of its light may fall on a box.
+    bool Reaches(const Bounds& box) const {
+        const Vec3 nearest = glm::clamp(place, box.min, box.max);
+        return Directional() || glm::dot(nearest - place, nearest - place) <= range * range;
+    }
 };
 
 /// A particle system's quads, which turn to face each eye.
@@ -116,6 +127,18 @@ struct Scene {
         }
         return {inside, outside};
     }
+    /// The lamps whose light may fall on a box, one bit each; those after the first 32 reach everything.
+    uint32_t LampsReaching(const Bounds& box) const {
+        uint32_t lamps = 0;
+        for (size_t i = 0; i < std::min<size_t>(lights.size(), 32); ++i) {
+            if (!lights[i].Directional() && lights[i].Reaches(box)) lamps |= 1u << i;
+        }
+        return lamps;
+    }
+    bool Reaches(const SceneLight& light, uint32_t lamps) const {
+        const auto index = static_cast<size_t>(&light - lights.data());
+        return light.Directional() || index >= 32 || (lamps >> index & 1) != 0;
+    }
     /// Whether the walls of the enclosures hide a box of these sides from an eye inside `eyeInside`.
     static bool Hidden(uint32_t inside, uint32_t outside, uint32_t eyeInside) {
         return (inside & ~eyeInside) != 0 || (outside & eyeInside) != 0;
@@ -135,7 +158,24 @@ struct Item {
 }  // namespace
 
 struct Renderer::Impl {
-    gl::Program surface{"surface", gl::kSurfaceVertex, gl::kSurfaceFragment};
+    /// A form of the surface shader, and what it was last given: its uniforms outlast a switch to another.
+    struct SurfaceProgram {
+        std::unique_ptr<gl::Program> program;
+        uint64_t view = 0;
+        std::vector<const SceneLight*> lights;
+        const MaterialLook* look = nullptr;
+    };
+    /// Each compiled when first needed.
+    std::map<gl::SurfaceForm, SurfaceProgram> surfaceForms;
+    SurfaceProgram* bound = nullptr;
+    /// The look whose culling, blending and textures are set.
+    const MaterialLook* applied = nullptr;
+    /// What the surfaces are seen by: counted, so that each form takes it anew.
+    uint64_t view = 0;
+    Mat4 viewProjection{1};
+    Vec3 viewPosition{0};
+    /// Suns, then the lamps that may light what the eye sees, nearest first.
+    std::vector<const SceneLight*> viewLights;
     gl::Program sky{"sky", gl::kSkyVertex, gl::kSkyFragment};
     gl::Program shadow{"shadow", gl::kShadowVertex, gl::kShadowFragment};
     gl::Program present{"present", gl::kSkyVertex, gl::kPresentFragment};
@@ -167,8 +207,12 @@ struct Renderer::Impl {
     /// is 0, like that of any texture.
     bool upsideDown = false;
     void SetView(const Eye& eye);
+    SurfaceProgram& Form(const gl::SurfaceForm& form);
+    /// Sets up a look's form of the shader and its state, lit by the suns and by those of the view's lamps
+    /// that are among `lamps` (Scene::LampsReaching). Particles without a picture of their own take a soft
+    /// disc.
+    void Use(const MaterialLook& look, uint32_t lamps, bool particles = false);
     void DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye& eye, DrawStats& stats);
-    void Use(const MaterialLook& look);
     void DrawShadows(const Eye& eye, DrawStats& stats);
     void DrawParticles(const Particles& particles, const Eye& eye, DrawStats& stats);
     void DrawSky(const Eye& eye, DrawStats& stats);
@@ -200,9 +244,6 @@ Renderer::Impl::Impl() {
     // A mesh without colours is white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
 
-    surface.Use();
-    glUniform1i(surface.Uniform("u_mainTex"), 0);
-    glUniform1i(surface.Uniform("u_detailTex"), 1);
     present.Use();
     glUniform1i(present.Uniform("u_picture"), 0);
     if (epoxy_is_desktop_gl()) glEnable(GL_FRAMEBUFFER_SRGB);
@@ -226,6 +267,19 @@ void Renderer::Impl::Gather(World& world) {
     // The opaque surfaces that may be merged, named by their place here.
     std::vector<Surface> merging;
     batches.Begin(world.Now().count());
+    for (const Ref<Light>& light : world.FindAll<Light>()) {
+        if (!light->IsLive() || light->intensity <= 0) continue;
+        const Object& object = light->GetObject();
+        const float edge = std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) / 2));
+        scene.lights.push_back({.position = {object.Position(), 1},
+                                .direction = {Normalized(object.Forward()), edge},
+                                .color = {LinearColor(light->color) * light->intensity,
+                                          1 / std::max(light->range * light->range, 1e-8f)},
+                                .kind = light->kind,
+                                .place = object.Position(),
+                                .range = light->range});
+    }
+
     for (const Ref<Enclosure>& enclosure : world.FindAll<Enclosure>()) {
         if (enclosure->IsLive() && scene.enclosures.size() < 16)
             scene.enclosures.push_back(enclosure->Placed());
@@ -277,12 +331,13 @@ void Renderer::Impl::Gather(World& world) {
                                   .order = scene.surfaces.size(),
                                   .renderer = renderer.Get(),
                                   .inside = inside,
-                                  .outside = outside};
+                                  .outside = outside,
+                                  .lamps = scene.LampsReaching(bounds)};
             const bool unmoved =
                 look->pass == Pass::Opaque && batches.Still(*renderer, group, model, material.Get());
             if (look->pass == Pass::Opaque && (unmoved || gl::StaticBatches::Small(*renderer))) {
                 batches.Add(*renderer, group, model, look, bounds, unmoved,
-                            static_cast<int>(inside | outside << 16), merging.size());
+                            static_cast<int>(inside | outside << 16), surface.lamps, merging.size());
                 merging.push_back(surface);
             } else {
                 scene.surfaces.push_back(surface);
@@ -316,22 +371,8 @@ void Renderer::Impl::Gather(World& world) {
                                   .renderer = first.renderer,
                                   .members = static_cast<int>(batch.parts.size()),
                                   .inside = first.inside,
-                                  .outside = first.outside});
-    }
-
-    for (const Ref<Light>& light : world.FindAll<Light>()) {
-        if (!light->IsLive() || light->intensity <= 0) continue;
-        const Object& object = light->GetObject();
-        const float kind = light->kind == Light::Kind::Directional ? 0
-                           : light->kind == Light::Kind::Point     ? 1
-                                                                   : 2;
-        const float edge = std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) / 2));
-        scene.lights.push_back({.position = {object.Position(), kind},
-                                .direction = {Normalized(object.Forward()), edge},
-                                .color = {LinearColor(light->color) * light->intensity, light->range},
-                                .directional = light->kind == Light::Kind::Directional,
-                                .place = object.Position(),
-                                .range = light->range});
+                                  .outside = first.outside,
+                                  .lamps = first.lamps});
     }
 
     const auto environments = world.FindAll<Environment>();
@@ -369,50 +410,100 @@ void Renderer::Impl::Gather(World& world) {
 }
 
 void Renderer::Impl::SetView(const Eye& eye) {
-    surface.Use();
-    glUniformMatrix4fv(surface.Uniform("u_viewProjection"), 1, GL_FALSE, &eye.ViewProjection()[0][0]);
-    glUniform3fv(surface.Uniform("u_eye"), 1, &eye.position[0]);
-    glUniform3fv(surface.Uniform("u_skyAmbient"), 1, &scene.skyAmbient[0]);
-    glUniform3fv(surface.Uniform("u_groundAmbient"), 1, &scene.groundAmbient[0]);
-    glUniform4fv(surface.Uniform("u_fog"), 1, &scene.fog[0]);
-
-    // Suns first, then the lamps that reach nearest to the eye.
-    std::vector<const SceneLight*> chosen;
-    for (const SceneLight& light : scene.lights) chosen.push_back(&light);
-    const auto nearness = [&](const SceneLight* light) {
-        return light->directional ? -1e30f : glm::distance(light->place, eye.position) - light->range;
-    };
-    std::ranges::stable_sort(chosen, {}, nearness);
-    chosen.resize(std::min<size_t>(chosen.size(), gl::kMaxLights));
-    std::vector<Vec4> positions, directions, colors;
-    for (const SceneLight* light : chosen) {
-        positions.push_back(light->position);
-        directions.push_back(light->direction);
-        colors.push_back(light->color);
+    ++view;
+    viewProjection = eye.ViewProjection();
+    viewPosition = eye.position;
+    bound = nullptr;
+    applied = nullptr;
+    const Frustum frustum{viewProjection};
+    viewLights.clear();
+    for (const SceneLight& light : scene.lights) {
+        if (light.Directional() || frustum.Sees(light.Reach())) viewLights.push_back(&light);
     }
-    const auto count = static_cast<GLsizei>(chosen.size());
-    glUniform1i(surface.Uniform("u_lightCount"), count);
-    if (count > 0) {
-        glUniform4fv(surface.Uniform("u_lightPosition"), count, &positions[0][0]);
-        glUniform4fv(surface.Uniform("u_lightDirection"), count, &directions[0][0]);
-        glUniform4fv(surface.Uniform("u_lightColor"), count, &colors[0][0]);
-    }
+    std::ranges::stable_sort(viewLights, {}, [&](const SceneLight* light) {
+        return light->Directional() ? -1e30f : glm::distance(light->place, eye.position) - light->range;
+    });
 }
 
-void Renderer::Impl::Use(const MaterialLook& look) {
-    glUniform1i(surface.Uniform("u_mode"), look.mode);
-    glUniform1i(surface.Uniform("u_blended"), look.pass != Pass::Opaque);
-    glUniform1i(surface.Uniform("u_pinned"), look.pass == Pass::Overlay);
-    glUniform4fv(surface.Uniform("u_color"), 1, &look.color[0]);
-    glUniform4fv(surface.Uniform("u_mainST"), 1, &look.mainScaleOffset[0]);
-    glUniform4fv(surface.Uniform("u_detailST"), 1, &look.detailScaleOffset[0]);
-    glUniform3fv(surface.Uniform("u_emission"), 1, &look.emission[0]);
-    glUniform1f(surface.Uniform("u_brightness"), look.brightness);
-    glUniform1f(surface.Uniform("u_metallic"), look.metallic);
-    glUniform1f(surface.Uniform("u_smoothness"), look.smoothness);
-    glUniform1f(surface.Uniform("u_fade"), look.fade);
+Renderer::Impl::SurfaceProgram& Renderer::Impl::Form(const gl::SurfaceForm& form) {
+    SurfaceProgram& made = surfaceForms[form];
+    if (!made.program) {
+        made.program = std::make_unique<gl::Program>("surface", gl::kSurfaceVertex, gl::kSurfaceFragment,
+                                                     form.Defines());
+        made.program->Use();
+        glUniform1i(made.program->Uniform("u_mainTex"), 0);
+        glUniform1i(made.program->Uniform("u_detailTex"), 1);
+        bound = nullptr;
+    }
+    return made;
+}
+
+void Renderer::Impl::Use(const MaterialLook& look, uint32_t lamps, bool particles) {
+    const bool softDisc = particles && !look.mainTexture;
+    // A lamp whose light stops short of the surface costs as much as one that reaches it.
+    std::vector<const SceneLight*> lights;
+    if (look.mode == gl::kLit) {
+        for (const SceneLight* light : viewLights) {
+            if (lights.size() == gl::kMaxLights) break;
+            if (scene.Reaches(*light, lamps)) lights.push_back(light);
+        }
+        std::ranges::stable_sort(lights, {}, &SceneLight::kind);
+    }
+    const auto count = [&](Light::Kind kind) {
+        return static_cast<int>(std::ranges::count(lights, kind, &SceneLight::kind));
+    };
+    SurfaceProgram& form = Form({.mode = look.mode,
+                                 .suns = count(Light::Kind::Directional),
+                                 .lamps = count(Light::Kind::Point),
+                                 .spots = count(Light::Kind::Spot),
+                                 .mainTexture = look.mainTexture || softDisc,
+                                 .detailTexture = bool{look.detailTexture},
+                                 .fog = scene.fog.w > 0});
+    gl::Program& program = *form.program;
+    if (bound != &form) {
+        program.Use();
+        bound = &form;
+    }
+    if (form.view != view) {
+        glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform3fv(program.Uniform("u_eye"), 1, &viewPosition[0]);
+        glUniform3fv(program.Uniform("u_skyAmbient"), 1, &scene.skyAmbient[0]);
+        glUniform3fv(program.Uniform("u_groundAmbient"), 1, &scene.groundAmbient[0]);
+        glUniform4fv(program.Uniform("u_fog"), 1, &scene.fog[0]);
+        form.view = view;
+        form.lights.clear();
+        form.look = nullptr;
+    }
+    if (form.lights != lights && !lights.empty()) {
+        std::vector<Vec4> positions, directions, colors;
+        for (const SceneLight* light : lights) {
+            positions.push_back(light->position);
+            directions.push_back(light->direction);
+            colors.push_back(light->color);
+        }
+        const auto size = static_cast<GLsizei>(lights.size());
+        glUniform4fv(program.Uniform("u_lightPosition"), size, &positions[0][0]);
+        glUniform4fv(program.Uniform("u_lightDirection"), size, &directions[0][0]);
+        glUniform4fv(program.Uniform("u_lightColor"), size, &colors[0][0]);
+        form.lights = std::move(lights);
+    }
+    if (form.look != &look) {
+        glUniform1i(program.Uniform("u_blended"), look.pass != Pass::Opaque);
+        glUniform1i(program.Uniform("u_pinned"), look.pass == Pass::Overlay);
+        glUniform4fv(program.Uniform("u_color"), 1, &look.color[0]);
+        glUniform4fv(program.Uniform("u_mainST"), 1, &look.mainScaleOffset[0]);
+        glUniform4fv(program.Uniform("u_detailST"), 1, &look.detailScaleOffset[0]);
+        glUniform3fv(program.Uniform("u_emission"), 1, &look.emission[0]);
+        glUniform1f(program.Uniform("u_brightness"), look.brightness);
+        glUniform1f(program.Uniform("u_metallic"), look.metallic);
+        glUniform1f(program.Uniform("u_smoothness"), look.smoothness);
+        glUniform1f(program.Uniform("u_fade"), look.fade);
+        form.look = &look;
+    }
+    if (applied == &look) return;
+    applied = &look;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures.For(look.mainTexture));
+    glBindTexture(GL_TEXTURE_2D, softDisc ? textures.SoftDisc() : textures.For(look.mainTexture));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures.For(look.detailTexture));
     if (look.twoSided) {
@@ -436,9 +527,10 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye
     if (items.empty()) return;
     const auto key = [](const Item& item) {
         const Surface* s = item.surface;
-        return s ? std::tuple{s->queue, s->look, s->geometry, s->firstIndex, s->indexCount}
+        return s ? std::tuple{s->queue, s->look, s->lamps, s->geometry, s->firstIndex, s->indexCount}
                  : std::tuple{item.Queue(), static_cast<const MaterialLook*>(nullptr),
-                              static_cast<const gl::Geometry*>(nullptr), 0u, 0u};
+                              0u,           static_cast<const gl::Geometry*>(nullptr),
+                              0u,           0u};
     };
     if (pass == Pass::Opaque) {
         std::ranges::sort(items, {}, key);
@@ -480,17 +572,15 @@ void Renderer::Impl::DrawSurfaces(std::vector<Item>& items, Pass pass, const Eye
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  GL_STREAM_DRAW);
 
-    const MaterialLook* current = nullptr;
     for (const Batch& batch : batches) {
         if (batch.item->particles) {
             DrawParticles(*batch.item->particles, eye, stats);
-            current = nullptr;
             // The particles' vertices took the array buffer; the surfaces after them read their placements.
             glBindBuffer(GL_ARRAY_BUFFER, instances);
             continue;
         }
         const Surface& s = *batch.item->surface;
-        if (s.look != current) Use(*(current = s.look));
+        Use(*s.look, s.lamps);
         glFrontFace(batch.mirrored != upsideDown ? GL_CCW : GL_CW);
         glBindVertexArray(s.geometry->vertexArray);
         constexpr GLsizei kStride = kInstanceFloats * sizeof(float);
@@ -542,11 +632,7 @@ void Renderer::Impl::DrawParticles(const Particles& particles, const Eye& eye, D
                              corner.y * 0.5f + 0.5f, color.r, color.g, color.b, particle->color.a});
         }
     }
-    Use(*particles.look);
-    if (!particles.look->mainTexture) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures.SoftDisc());
-    }
+    Use(*particles.look, 0, true);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(particleArray);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);

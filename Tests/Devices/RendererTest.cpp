@@ -74,6 +74,33 @@ TEST(Renderer, LightsTheSideOfABoxThatFacesTheLight) {
     EXPECT_GT(lit[0], away[0] + 60);
 }
 
+TEST(Renderer, EachStretchOfALongWallIsLitByTheLampsThatReachItHoweverManyLampsThereAre) {
+    // Twelve lamps, one before each stretch of a wall of one piece, more than one surface can take.
+    Stage stage;
+    stage.eye = Eye::At({{0, 0.5f, -5}, LookRotation({0, 0, 1})}, kSize.Aspect());
+    const Ref<Object> wall = stage.CreateObject("Wall");
+    constexpr int kStretches = 12;
+    const auto x = [](int i) { return (i - (kStretches - 1) / 2.0f) * 0.5f; };
+    for (int i = 0; i < kStretches; ++i) {
+        stage.Add("Stretch", {x(i), 0.5f, 1}, BoxMesh({0.5f, 1, 0.1f}), Grey())->SetParent(wall);
+        const Ref<Object> lamp = stage.CreateObject("Lamp");
+        lamp->SetPosition({x(i), 0.5f, 0.5f});
+        const Ref<Light> light = lamp->Add<Light>();
+        light->kind = Light::Kind::Point;
+        light->range = 0.7f;
+        light->intensity = 4;
+    }
+    const Picture lit = stage.Look();
+    std::vector<int> reds;
+    for (int i = 0; i < kStretches; ++i) reds.push_back(stage.At(lit, {x(i), 0.5f, 0.95f})[0]);
+    for (const Ref<Light>& light : stage.FindAll<Light>()) light->GetObject().SetActive(false);
+    const int dark = stage.At(stage.Look(), {0, 0.5f, 0.95f})[0];
+    for (int i = 0; i < kStretches; ++i) {
+        EXPECT_GT(reds[i], dark + 40) << "stretch " << i;
+        EXPECT_NEAR(reds[i], reds[0], 6) << "stretch " << i;
+    }
+}
+
 TEST(Renderer, DrawsWithFourSamplesAPixelUnlessToldToDrawWithOne) {
     // A white square turned on black: along its slanted edges, four samples a pixel give shades between.
     const auto shades = [](int samples) {

@@ -22,8 +22,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(const std::string& name, GLenum kind, const char* source) {
-    const std::string text = Header() + source;
+GLuint Compile(const std::string& name, GLenum kind, const std::string& defines, const char* source) {
+    const std::string text = Header() + defines + source;
     const char* sources[] = {text.c_str()};
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, sources, nullptr);
@@ -40,10 +40,11 @@ GLuint Compile(const std::string& name, GLenum kind, const char* source) {
 
 }  // namespace
 
-Program::Program(std::string name, const char* vertexSource, const char* fragmentSource)
+Program::Program(std::string name, const char* vertexSource, const char* fragmentSource,
+                 const std::string& defines)
     : name_{std::move(name)} {
-    const GLuint vertex = Compile(name_, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint vertex = Compile(name_, GL_VERTEX_SHADER, defines, vertexSource);
+    const GLuint fragment = Compile(name_, GL_FRAGMENT_SHADER, defines, fragmentSource);
     id_ = glCreateProgram();
     glAttachShader(id_, vertex);
     glAttachShader(id_, fragment);

@@ -8,10 +8,11 @@
 namespace tavik::gl {
 
 /// A linked shader program, written once for both desktop OpenGL 3.3 and OpenGL ES 3.0: the version line
-/// and default precision are put in front of each source.
+/// and default precision are put in front of each source, then `defines`.
 class Program {
 public:
-    Program(std::string name, const char* vertexSource, const char* fragmentSource);
+    Program(std::string name, const char* vertexSource, const char* fragmentSource,
+            const std::string& defines = {});
     Program(const Program&) = delete;
     ~Program();
 

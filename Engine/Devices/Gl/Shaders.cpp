@@ -1,6 +1,15 @@
 #include "Engine/Devices/Gl/Shaders.h"
 
+#include "Engine/Core/Text.h"
+
 namespace tavik::gl {
+
+std::string SurfaceForm::Defines() const {
+    return Format(
+        "#define MODE {}\n#define SUNS {}\n#define LAMPS {}\n#define SPOTS {}\n#define MAIN_TEX {}\n"
+        "#define DETAIL_TEX {}\n#define FOG {}\n",
+        mode, suns, lamps, spots, int{mainTexture}, int{detailTexture}, int{fog});
+}
 
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -35,6 +44,9 @@ void main() {
 }
 )";
 
+// Its form (SurfaceForm) is defined in front of it: each program does only what its
+// surfaces need, for a software rasterizer runs both sides of every branch and every turn of a loop that
+// it can see the end of.
 const char* const kSurfaceFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
@@ -43,7 +55,6 @@ in vec4 v_color;
 
 layout(location = 0) out vec4 o_color;
 
-uniform int u_mode;
 uniform int u_blended;
 uniform vec4 u_color;
 uniform sampler2D u_mainTex;
@@ -60,61 +71,97 @@ uniform vec3 u_eye;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec4 u_fog;
-uniform int u_lightCount;
-uniform vec4 u_lightPosition[8];   // xyz, kind (0 sun, 1 lamp, 2 spot)
-uniform vec4 u_lightDirection[8];  // where it shines, cosine of the cone's half angle
-uniform vec4 u_lightColor[8];      // colour times intensity, range
+
+#define LIGHTS (SUNS + LAMPS + SPOTS)
+#if LIGHTS > 0
+// Suns, then lamps, then spots.
+uniform vec4 u_lightPosition[LIGHTS];   // xyz
+uniform vec4 u_lightDirection[LIGHTS];  // where it shines, cosine of the cone's half angle
+uniform vec4 u_lightColor[LIGHTS];      // colour times intensity, 1 / range squared
+#endif
+
+struct Surface {
+    vec3 n, v, diffuse, specular;
+    float shininess;
+};
+
+vec3 Shine(Surface s, vec3 l, vec3 light) {
+    float facing = max(dot(s.n, l), 0.0);
+    float highlight = pow(max(dot(s.n, normalize(l + s.v)), 0.0), s.shininess) * (s.shininess + 8.0) / 25.0;
+    return (s.diffuse + s.specular * highlight) * light * facing;
+}
+
+#if LIGHTS > 0
+// How much of a lamp's light reaches here, falling to nothing at its range; `l` is the way to it.
+float Reach(int i, out vec3 l) {
+    vec3 towards = u_lightPosition[i].xyz - v_world;
+    float squared = dot(towards, towards);
+    l = towards * inversesqrt(max(squared, 1e-8));
+    float near = 1.0 - min(squared * u_lightColor[i].w, 1.0);
+    return near * near;
+}
+#endif
 
 vec3 Lit(vec3 base) {
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 v = normalize(u_eye - v_world);
-    vec3 diffuse = base * (1.0 - u_metallic);
-    vec3 specular = mix(vec3(0.04), base, u_metallic);
-    float shininess = exp2(u_smoothness * 10.0 + 1.0);
-    vec3 r = reflect(-v, n);
-    vec3 color = diffuse * mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5) +
-                 specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * (0.25 + 0.75 * u_smoothness);
-    for (int i = 0; i < u_lightCount; ++i) {
-        vec3 l = -u_lightDirection[i].xyz;
-        float reach = 1.0;
-        if (u_lightPosition[i].w > 0.5) {
-            vec3 towards = u_lightPosition[i].xyz - v_world;
-            float distance = length(towards);
-            l = towards / max(distance, 1e-4);
-            float x = clamp(distance / max(u_lightColor[i].w, 1e-4), 0.0, 1.0);
-            reach = (1.0 - x * x) * (1.0 - x * x);
-            if (u_lightPosition[i].w > 1.5) {
-                float edge = u_lightDirection[i].w;
-                reach *= smoothstep(edge, mix(edge, 1.0, 0.25), dot(-l, u_lightDirection[i].xyz));
-            }
-        }
-        float facing = max(dot(n, l), 0.0);
-        float highlight = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (shininess + 8.0) / 25.0;
-        color += (diffuse + specular * highlight) * u_lightColor[i].rgb * facing * reach;
+    Surface s;
+    s.n = normalize(v_normal);
+    if (!gl_FrontFacing) s.n = -s.n;
+    s.v = normalize(u_eye - v_world);
+    s.diffuse = base * (1.0 - u_metallic);
+    s.specular = mix(vec3(0.04), base, u_metallic);
+    s.shininess = exp2(u_smoothness * 10.0 + 1.0);
+    vec3 r = reflect(-s.v, s.n);
+    vec3 color = s.diffuse * mix(u_groundAmbient, u_skyAmbient, s.n.y * 0.5 + 0.5) +
+                 s.specular * mix(u_groundAmbient, u_skyAmbient, r.y * 0.5 + 0.5) * (0.25 + 0.75 * u_smoothness);
+#if LIGHTS > 0
+    vec3 l;
+    for (int i = 0; i < SUNS; ++i) color += Shine(s, -u_lightDirection[i].xyz, u_lightColor[i].rgb);
+    for (int i = SUNS; i < SUNS + LAMPS; ++i) {
+        float reach = Reach(i, l);
+        color += Shine(s, l, u_lightColor[i].rgb * reach);
     }
+    for (int i = SUNS + LAMPS; i < LIGHTS; ++i) {
+        float reach = Reach(i, l);
+        float edge = u_lightDirection[i].w;
+        reach *= smoothstep(edge, mix(edge, 1.0, 0.25), dot(-l, u_lightDirection[i].xyz));
+        color += Shine(s, l, u_lightColor[i].rgb * reach);
+    }
+#endif
     return color;
 }
 
 void main() {
+#if MAIN_TEX
     vec4 picture = texture(u_mainTex, v_uv * u_mainST.xy + u_mainST.zw);
-    if (u_mode == 2) {
-        // A distance field: 0.5 is the glyph's edge, blurred over one pixel whatever the distance.
-        float distance = picture.a;
-        float width = max(fwidth(distance) * 0.7, 1e-3);
-        float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
-        o_color = vec4(u_color.rgb * v_color.rgb, clamp(u_color.a * v_color.a, 0.0, 1.0) * coverage * u_fade);
-        return;
-    }
-    vec4 base = u_color * picture * v_color * texture(u_detailTex, v_uv * u_detailST.xy + u_detailST.zw);
+#else
+    vec4 picture = vec4(1.0);
+#endif
+#if DETAIL_TEX
+    picture *= texture(u_detailTex, v_uv * u_detailST.xy + u_detailST.zw);
+#endif
+#if MODE == 2
+    // A distance field: 0.5 is the glyph's edge, blurred over one pixel whatever the distance.
+    float distance = picture.a;
+    float width = max(fwidth(distance) * 0.7, 1e-3);
+    float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
+    o_color = vec4(u_color.rgb * v_color.rgb, clamp(u_color.a * v_color.a, 0.0, 1.0) * coverage * u_fade);
+#else
+    vec4 base = u_color * picture * v_color;
     float alpha = clamp(base.a, 0.0, 1.0) * u_fade;
-    vec3 color = u_mode == 0 ? Lit(base.rgb) : base.rgb;
-    if (u_mode != 3) {
-        color = color * u_brightness + u_emission;
-        float fog = u_fog.w * distance(v_world, u_eye);
-        color = mix(u_fog.rgb, color, exp(-fog * fog));
-    }
+#if MODE == 0
+    vec3 color = Lit(base.rgb);
+#else
+    vec3 color = base.rgb;
+#endif
+#if MODE != 3
+    color = color * u_brightness + u_emission;
+#if FOG
+    float fog = u_fog.w * distance(v_world, u_eye);
+    color = mix(u_fog.rgb, color, exp(-fog * fog));
+#endif
+#endif
     o_color = vec4(color, u_blended != 0 ? alpha : 1.0);
+#endif
 }
 )";
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <string>
+
 namespace tavik::gl {
 
 /// Every surface: lit or not, text, the screen overlay. Matrices come per instance.
@@ -19,5 +22,17 @@ inline constexpr int kMaxLights = 8;
 
 /// What the surface shader does with a material.
 enum Mode { kLit = 0, kUnlit = 1, kText = 2, kOverlay = 3 };
+
+/// One form of the surface shader: its mode, for a lit surface how many of each kind of light reach it, and
+/// whether it has pictures and fog.
+struct SurfaceForm {
+    int mode = kUnlit;
+    int suns = 0, lamps = 0, spots = 0;
+    bool mainTexture = false, detailTexture = false, fog = false;
+
+    auto operator<=>(const SurfaceForm&) const = default;
+    /// The lines put in front of the shader's source.
+    std::string Defines() const;
+};
 
 }  // namespace tavik::gl

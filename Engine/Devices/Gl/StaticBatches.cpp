@@ -77,13 +77,13 @@ bool StaticBatches::Still(const MeshRenderer& renderer, size_t group, const Mat4
 }
 
 void StaticBatches::Add(const MeshRenderer& renderer, size_t group, const Mat4& model, const void* look,
-                        const Bounds& bounds, bool still, int zone, size_t index) {
+                        const Bounds& bounds, bool still, int zone, uint32_t lights, size_t index) {
     // Cells are centred on the world's origin, round which scenes are built.
     const Vec3 middle = bounds.Center() / kCell + 0.5f;
     const Track& track = tracks_[&renderer][group];
     // Only the parts of one figure or assembly (one root object) are merged: what is out of view goes out
     // with its own, not with what another keeps in view.
-    Key key{look, still, zone, &renderer.GetObject(), 0, 0, 0};
+    Key key{look, still, zone, lights, &renderer.GetObject(), 0, 0, 0};
     while (const Object* parent = key.figure->Parent().Get()) key.figure = parent;
     if (still) {
         key.x = static_cast<int>(std::floor(middle.x));

@@ -42,9 +42,10 @@ public:
     /// Whether a surface that is not still is small enough to be merged in every picture.
     static bool Small(const MeshRenderer& renderer) { return renderer.GetMesh().positions.size() <= kSmall; }
     /// Puts a still surface, or a small moving one, into its batch with those that have the same `look` (what
-    /// the caller draws them with) and `zone`. `index` is the caller's name for it.
+    /// the caller draws them with), `zone` and `lights` (the lamps that reach it, one bit each, so that a
+    /// batch costs no more light than its parts). `index` is the caller's name for it.
     void Add(const MeshRenderer& renderer, size_t group, const Mat4& model, const void* look,
-             const Bounds& bounds, bool still, int zone, size_t index);
+             const Bounds& bounds, bool still, int zone, uint32_t lights, size_t index);
 
     struct Batch {
         /// The merged mesh, in the world; null for a batch of one, which is drawn as it is.
@@ -66,6 +67,7 @@ private:
         const void* look;
         bool still;
         int zone;
+        uint32_t lights;
         /// The root of the surface's object.
         const Object* figure;
         int x, y, z;
