@@ -27,7 +27,8 @@ std::optional<std::string> FindSound(const Content& content, const std::string& 
 Asset<AudioClip> AudioClip::Load(const Value& value) {
     const std::string name = value.Name();
     Content& content = value.GetContent();
-    return content.Cached<AudioClip>(name, [&] {
+    // The header now, the samples when the load gets to them.
+    return content.CachedInTwo<AudioClip>(name, [&] {
         const auto path = FindSound(content, name);
         if (!path) value.Fail("there is no sound '{}' (.wav, .ogg or .flac)", name);
         const std::string file = std::filesystem::path{*path}.filename().string();
@@ -35,26 +36,32 @@ Asset<AudioClip> AudioClip::Load(const Value& value) {
         SF_INFO info{};
         SNDFILE* sound = sf_open(path->c_str(), SFM_READ, &info);
         if (!sound) value.Fail("'{}' is not a sound that can be read: {}", file, sf_strerror(nullptr));
+        const std::shared_ptr<SNDFILE> open{sound, sf_close};
+        if (info.channels < 1 || info.samplerate < 1 || info.frames < 0)
+            value.Fail("'{}' is not a sound that can be read: {}", file, sf_strerror(sound));
         auto clip = std::make_shared<AudioClip>();
         clip->name = name;
         clip->channels = info.channels;
         clip->sampleRate = info.samplerate;
-        clip->samples.resize(static_cast<size_t>(info.frames) * info.channels);
-        const sf_count_t read = sf_readf_float(sound, clip->samples.data(), info.frames);
-        const std::string problem = sf_strerror(sound);
-        sf_close(sound);
-        // A file cut short reads fewer frames than its header promises.
-        if (read != info.frames || info.channels < 1 || info.samplerate < 1) {
-            value.Fail("'{}' is not a sound that can be read: {}", file,
-                       read != info.frames ? "it ends early" : problem);
-        }
-        return clip;
+        clip->headerFrames_ = static_cast<size_t>(info.frames);
+        const size_t count = static_cast<size_t>(info.frames) * info.channels;
+        const auto decode = [clip, open, frames = info.frames, count, value, file] {
+            clip->samples.resize(count);
+            // A file cut short reads fewer frames than its header promises.
+            if (sf_readf_float(open.get(), clip->samples.data(), frames) != frames) {
+                clip->samples.clear();
+                clip->headerFrames_ = 0;
+                value.Fail("'{}' is not a sound that can be read: it ends early", file);
+            }
+        };
+        return std::pair{clip, Content::Rest{decode, count * sizeof(float)}};
     });
 }
 
 Seconds AudioClip::Length() const {
     if (channels < 1 || sampleRate < 1) return 0s;
-    return Seconds{static_cast<double>(samples.size() / channels) / sampleRate};
+    const size_t frames = samples.empty() ? headerFrames_ : samples.size() / channels;
+    return Seconds{static_cast<double>(frames) / sampleRate};
 }
 
 }  // namespace tavik

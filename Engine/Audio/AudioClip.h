@@ -20,7 +20,11 @@ public:
 
     static Asset<AudioClip> Load(const Value& value);
 
+    /// Also while a load has read the file's header and not yet its samples.
     Seconds Length() const;
+
+private:
+    size_t headerFrames_ = 0;
 };
 
 }  // namespace tavik

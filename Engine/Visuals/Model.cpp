@@ -6,6 +6,15 @@
 namespace tavik {
 namespace {
 
+/// A model made, with what making it cost the load: about the bytes of its mesh.
+std::shared_ptr<Model> Made(Content& content, const Asset<Model>& model) {
+    if (model && model->mesh) {
+        const Mesh& mesh = *model->mesh;
+        content.Spend(mesh.positions.size() * 12 * sizeof(float) + mesh.indices.size() * sizeof(uint32_t));
+    }
+    return model.Shared();
+}
+
 Asset<Model> Read(const Value& document, const std::string& name) {
     if (document.IsMap() && document["file"]) {
         document.AllowOnly({"params", "file"});
@@ -20,17 +29,19 @@ Asset<Model> Model::Load(const Value& value) {
     Content& content = value.GetContent();
     if (value.IsText()) {
         const std::string name = value.Name();
-        if (IsGltfName(name)) return content.Cached<Model>(name, [&] { return ReadGltf(value).Shared(); });
-        return content.Cached<Model>(name, [&] { return Read(content.Open(value), name).Shared(); });
+        if (IsGltfName(name))
+            return content.Cached<Model>(name, [&] { return Made(content, ReadGltf(value)); });
+        return content.Cached<Model>(name, [&] { return Made(content, Read(content.Open(value), name)); });
     }
     if (!value.IsMap()) value.Fail("a model is a name, a file or a map of shapes");
     // Equal values make equal keys, so that every bolt of one size shares one mesh.
     if (const Value base = value["use"]) {
         value.AllowOnly({"use", "with"});
-        return content.Cached<Model>(
-            value.Key(), [&] { return Read(content.Open(base, {value["with"]}), base.Name()).Shared(); });
+        return content.Cached<Model>(value.Key(), [&] {
+            return Made(content, Read(content.Open(base, {value["with"]}), base.Name()));
+        });
     }
-    return content.Cached<Model>(value.Key(), [&] { return Read(value, "").Shared(); });
+    return content.Cached<Model>(value.Key(), [&] { return Made(content, Read(value, "")); });
 }
 
 }  // namespace tavik

@@ -26,19 +26,30 @@ Asset<Texture> Texture::Load(const Value& value) {
     const bool repeat = value.IsMap() ? value["repeat"].Or(true) : true;
     const std::string name = file.Name();
     Content& content = value.GetContent();
-    return content.Cached<Texture>(name + (srgb ? "" : "#linear") + (repeat ? "" : "#clamped"), [&] {
+    // Its size now, its pixels when the load gets to them.
+    return content.CachedInTwo<Texture>(name + (srgb ? "" : "#linear") + (repeat ? "" : "#clamped"), [&] {
         const auto path = content.Locate(name);
         if (!path) file.Fail("there is no picture '{}'", name);
         int width = 0, height = 0, channels = 0;
-        stbi_uc* pixels = stbi_load(path->c_str(), &width, &height, &channels, 4);
-        if (!pixels) file.Fail("'{}' is not a picture that can be read: {}", name, stbi_failure_reason());
-        auto texture = std::make_shared<Texture>(
-            width, height, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4));
-        stbi_image_free(pixels);
+        if (!stbi_info(path->c_str(), &width, &height, &channels))
+            file.Fail("'{}' is not a picture that can be read: {}", name, stbi_failure_reason());
+        auto texture = std::make_shared<Texture>(width, height);
         texture->name = name;
         texture->srgb = srgb;
         texture->repeat = repeat;
-        return texture;
+        const auto decode = [texture, path = *path, file, name] {
+            int w = 0, h = 0, n = 0;
+            stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+            if (!pixels || w != texture->Width() || h != texture->Height()) {
+                if (pixels) stbi_image_free(pixels);
+                file.Fail("'{}' is not a picture that can be read: {}", name,
+                          pixels ? "it changed while it was read" : stbi_failure_reason());
+            }
+            std::copy_n(pixels, texture->Pixels().size(), texture->Pixels().begin());
+            stbi_image_free(pixels);
+            texture->Changed();
+        };
+        return std::pair{texture, Content::Rest{decode, texture->Pixels().size()}};
     });
 }
 

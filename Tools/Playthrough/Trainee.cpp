@@ -140,6 +140,9 @@ void Trainee::PlayUntilTheEnd() {
                 if (KeyOf(sight_.Now()) != key) continue;
             }
             for (const Action& action : *actions) {
+                // Tried again, the list stops once the sub-step moves on: the first try did the rest of it,
+                // such as a page that was turned then.
+                if (tries > 0 && &action != &actions->front() && KeyOf(sight_.Now()) != key) break;
                 action_ = &action;
                 if (beforeAction_)
                     beforeAction_(Format("{}-{}-{}", now.step, now.subStep, action.Describe()));

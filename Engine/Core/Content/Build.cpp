@@ -1,5 +1,7 @@
 #include "Engine/Core/Content/Build.h"
 
+#include <limits>
+
 #include "Engine/Core/Content/Repeat.h"
 #include "Engine/Core/Registry.h"
 #include "Engine/Core/World.h"
@@ -8,6 +10,9 @@ namespace tavik {
 namespace {
 
 constexpr size_t kMostObjects = 50'000;
+// About a millisecond a megabyte decoded or built: a picture of 1280 x 720 decodes in about 3 ms. The
+// components and the work of a frame of loading take about as much as 1.6 MB.
+constexpr size_t kBytesPerComponent = 16 * 1024;
 constexpr int kDeepestPrefab = 40;
 
 bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
@@ -196,8 +201,24 @@ void Build::AddComponents(const Value& name, const Value& fields, Object& object
     add(fields);
 }
 
+void Build::Finish() {
+    // Each call reads at least one component.
+    while (Advance(pending_.size()) < 1) {
+    }
+    faults_.Try([&] { content_.FinishLater(std::numeric_limits<size_t>::max()); });
+}
+
 float Build::Advance(size_t components) {
-    for (; components > 0 && read_ < pending_.size(); --components, ++read_) {
+    struct Spread {
+        Content& content;
+        explicit Spread(Content& c) : content{c} { content.SpreadLoad(true); }
+        ~Spread() { content.SpreadLoad(false); }
+    } spread{content_};
+    // Each component counts as kBytesPerComponent, and the models that it makes as what they hold.
+    const size_t start = content_.Spent();
+    for (; components > 0 && read_ < pending_.size() &&
+           content_.Spent() - start < components * kBytesPerComponent;
+         --components, ++read_) {
         Pending& next = pending_[read_];
         reader_ = next.component;
         faults_.Try([&] {
@@ -219,6 +240,11 @@ float Build::Advance(size_t components) {
 }
 
 bool Build::Prepare(size_t work) {
+    // A frame that decodes does nothing else.
+    if (content_.HasUnfinished()) {
+        faults_.Try([&] { content_.FinishLater(work * kBytesPerComponent); });
+        return !faults_.All().empty();
+    }
     // A faulty build is never opened.
     if (!faults_.All().empty()) return true;
     for (size_t spent = 0; spent < work && prepared_ < pending_.size();) {

@@ -17,11 +17,13 @@ public:
     void AddScene(const std::string& name);
     void AddTemplate(const Template& source);
 
-    /// Reads the fields of so many more components. Returns the share that is done, which ends at 1.
+    /// Reads the fields of so many more components. Returns the share that is done, which ends at 1. The
+    /// assets that they name are decoded later, by `Prepare`.
     float Advance(size_t components);
-    void Finish() { Advance(pending_.size()); }
-    /// Once all fields are read: lets so much more work of the components' `OnPrepare` be done. Returns
-    /// whether all of it is.
+    /// Reads all fields and decodes all assets at once.
+    void Finish();
+    /// Once all fields are read: lets so much more work be done of decoding assets, then of the components'
+    /// `OnPrepare`. Returns whether all of it is.
     bool Prepare(size_t work);
     bool IsRead() const { return read_ == pending_.size() && deferred_.empty(); }
 

@@ -169,6 +169,19 @@ void Content::RevertAssets() {
     }
 }
 
+bool Content::FinishLater(size_t bytes) {
+    for (size_t spent = 0; spent < bytes && !unfinished_.empty();) {
+        const auto entry = assets_.find(unfinished_.front());
+        unfinished_.pop_front();
+        if (entry == assets_.end() || !entry->second.rest.work) continue;
+        const Rest rest = std::exchange(entry->second.rest, {});
+        // Opening and unpacking a file costs about as much as decoding a quarter of a megabyte.
+        spent += rest.bytes + 256 * 1024;
+        rest.work();
+    }
+    return unfinished_.empty();
+}
+
 void Content::ReleaseUnusedAssets() {
     // Releasing one asset can leave those that it held unused.
     while (std::erase_if(assets_, [](const auto& entry) { return entry.second.value.use_count() == 1; })) {

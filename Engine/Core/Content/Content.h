@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -56,16 +58,48 @@ public:
         return NameValue(std::move(name)).As<T>();
     }
 
+    /// What is left of loading an asset, and how many bytes it decodes, as a measure of its cost.
+    struct Rest {
+        std::function<void()> work;
+        size_t bytes = 0;
+    };
+
     /// The asset of this type and key, loaded on first use.
     template <class T>
     std::shared_ptr<T> Cached(const std::string& key, auto load) {
-        const std::string fullKey = TypeName<T>() + ":" + key;
-        if (!assets_.contains(fullKey)) {
-            const std::shared_ptr<T> loaded = load();
-            assets_[fullKey] = {std::const_pointer_cast<std::remove_const_t<T>>(loaded)};
-        }
-        return std::static_pointer_cast<T>(assets_[fullKey].value);
+        return CachedInTwo<T>(key, [&] { return std::pair{load(), Rest{}}; });
     }
+    /// Like `Cached`, for an asset whose file takes long to decode: `load` makes it from what the file's
+    /// header says, and returns it with the rest of the work. While a load is spread over frames
+    /// (`SpreadLoad`), the rest waits for `FinishLater`; otherwise, and whenever the asset is asked for
+    /// again, it is done at once.
+    template <class T>
+    std::shared_ptr<T> CachedInTwo(const std::string& key, auto load) {
+        const std::string fullKey = TypeName<T>() + ":" + key;
+        if (const auto known = assets_.find(fullKey); known != assets_.end()) {
+            if (known->second.rest.work) std::exchange(known->second.rest, {}).work();
+            return std::static_pointer_cast<T>(known->second.value);
+        }
+        auto [loaded, rest] = load();
+        Loaded& entry = assets_[fullKey] = {std::const_pointer_cast<std::remove_const_t<T>>(loaded)};
+        if (rest.work && spreading_) {
+            entry.rest = std::move(rest);
+            unfinished_.push_back(fullKey);
+        } else if (rest.work) {
+            rest.work();
+        }
+        return std::static_pointer_cast<T>(entry.value);
+    }
+    /// Whether the rest of loading an asset waits for `FinishLater`: while a scene's fields are read.
+    void SpreadLoad(bool on) { spreading_ = on; }
+    /// Finishes the assets that wait, in order, until about `bytes` are decoded (at least one asset); returns
+    /// whether none is left. A fault in one is thrown once it is out of the queue.
+    bool FinishLater(size_t bytes);
+    bool HasUnfinished() const { return !unfinished_.empty(); }
+    /// What the assets made so far have cost, in about the bytes that they hold, so that a load can spread
+    /// them over its frames.
+    void Spend(size_t bytes) { spent_ += bytes; }
+    size_t Spent() const { return spent_; }
 
     std::shared_ptr<DataAsset> LoadDataAsset(const Value& value, std::string_view typeName,
                                              std::shared_ptr<DataAsset> (*make)());
@@ -80,6 +114,8 @@ private:
     struct Loaded {
         std::shared_ptr<void> value;
         DataAsset* data = nullptr;
+        /// What is left to make it whole.
+        Rest rest;
     };
 
     const Node& Parse(const std::string& name, const std::string& path);
@@ -95,6 +131,9 @@ private:
     std::unordered_map<std::string, Node> names_;
     std::unordered_map<std::string, Loaded> assets_;
     size_t assetDepth_ = 0;
+    bool spreading_ = false;
+    size_t spent_ = 0;
+    std::deque<std::string> unfinished_;
     std::set<std::string> notedTemplates_;
 };
 
