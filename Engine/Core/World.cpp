@@ -14,6 +14,8 @@ thread_local World* currentWorld = nullptr;
 
 /// Loading is rationed by work and not by the wall clock, so that a run can be repeated exactly.
 constexpr int kComponentsLoadedPerFrame = 100;
+/// Parsing takes about 0.2 ms a kilobyte.
+constexpr size_t kBytesParsedPerFrame = 24 * 1024;
 
 /// After a stall, the physics loses time instead of causing the next stall.
 constexpr Seconds kLongestPhysicsCatchUp = 200ms;
@@ -31,6 +33,8 @@ struct World::Loading {
     /// The scene, then a trial copy of each upcoming template.
     std::deque<Build> builds;
     size_t finished = 0;
+    /// Of how many builds the documents have been queued to be parsed ahead.
+    size_t readAhead = 0;
 };
 
 World::Scope::Scope(World& world) : previous_{std::exchange(currentWorld, &world)} {}
@@ -263,9 +267,17 @@ std::shared_ptr<const SceneLoad> World::LoadScene(std::string scene, std::vector
 
 void World::ContinueLoading() {
     if (!loading_) return;
-    auto& [status, upcoming, builds, finished] = *loading_;
+    auto& [status, upcoming, builds, finished, readAhead] = *loading_;
     if (finished < 1 + upcoming.size()) {
         if (finished == builds.size()) {
+            // The documents are parsed first, in frames of their own; then their objects are made.
+            if (readAhead == finished) {
+                ++readAhead;
+                content_->ReadAhead(finished == 0
+                                        ? Build::SceneDocument(*content_, status->scene).Name()
+                                        : Build::TemplateDocument(*content_, upcoming[finished - 1]).Name());
+            }
+            if (content_->ParseAhead(kBytesParsedPerFrame) > 0) return;
             Build& build = builds.emplace_back(*this);
             return finished == 0 ? build.AddScene(status->scene) : build.AddTemplate(upcoming[finished - 1]);
         }

@@ -105,6 +105,15 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo PhysicsWorld::SmallPools() {
+    // More pieces than a training holds touching at once; past them, Bullet takes what it needs from the
+    // heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
 PhysicsWorld::PhysicsWorld() {
     dynamics_ =
         std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &configuration_);

@@ -82,13 +82,16 @@ private:
     void Release(Collider& collider, bool silence);
     Rigidbody* OwnerOf(Collider& collider) const;
 
-    btDefaultCollisionConfiguration configuration_;
+    /// Bullet's pools would otherwise take a few megabytes each, written through when the world is made.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
+    btDefaultCollisionConfiguration configuration_{SmallPools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 
-    btDefaultCollisionConfiguration sensingConfiguration_;
+    btDefaultCollisionConfiguration sensingConfiguration_{SmallPools()};
     btCollisionDispatcher sensingDispatcher_{&sensingConfiguration_};
     btDbvtBroadphase sensingBroadphase_;
     std::unique_ptr<btCollisionWorld> sensing_;

@@ -1,11 +1,10 @@
 #include "Engine/UI/GlyphAtlas.h"
 
-#include <freetype/ftmodapi.h>
-
 #include <cstring>
 
 #include "Engine/Core/ClassWide.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/DistanceField.h"
 #include "Engine/UI/FontHandles.h"
 
 namespace tavik {
@@ -43,27 +42,26 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t glyph) {
 
 GlyphAtlas::Entry GlyphAtlas::Draw(const Font& font, uint32_t glyph) {
     const FT_Face face = font.handles->face;
-    FT_Int spread = kSpread;
-    FT_Property_Set(font.handles->library.get(), "bsdf", "spread", &spread);
     FT_Set_Pixel_Sizes(face, 0, kEm);
     Entry entry;
     // The outline rasterised first, and the distance field made from its pixels: many times faster than a
     // field made straight from the outline, which would hold up the first frame of a scene full of text.
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING) != 0 || face->glyph->outline.n_points == 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return entry;
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    entry.width = static_cast<int>(bitmap.width);
-    entry.height = static_cast<int>(bitmap.rows);
-    entry.left = static_cast<float>(face->glyph->bitmap_left) / kEm;
-    entry.top = static_cast<float>(face->glyph->bitmap_top) / kEm;
-    if (entry.width == 0 || entry.height == 0) return entry;
+    if (bitmap.width == 0 || bitmap.rows == 0) return entry;
+    const DistanceField field = DistanceField::Of(bitmap.buffer, static_cast<int>(bitmap.width),
+                                                  static_cast<int>(bitmap.rows), bitmap.pitch, kSpread);
+    entry.width = field.width;
+    entry.height = field.height;
+    entry.left = static_cast<float>(face->glyph->bitmap_left - kSpread) / kEm;
+    entry.top = static_cast<float>(face->glyph->bitmap_top + kSpread) / kEm;
     Place(entry);
     auto& pixels = texture_->Pixels();
     for (int row = 0; row < entry.height; ++row) {
-        const uint8_t* source = bitmap.buffer + row * bitmap.pitch;
+        const uint8_t* source = &field.values[static_cast<size_t>(row) * field.width];
         for (int column = 0; column < entry.width; ++column) {
             pixels[((static_cast<size_t>(entry.y) + row) * kWidth + entry.x + column) * 4 + 3] =
                 source[column];

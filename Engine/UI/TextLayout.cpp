@@ -275,8 +275,8 @@ TextLayout::Settings TextLayout::SettingsOf(const Text& text) {
 }
 
 bool Text::OnPrepare(size_t budget, size_t& spent) {
-    // A glyph's field costs about as much as reading two dozen components.
-    constexpr size_t kWorkPerGlyph = 25;
+    // Rasterising a glyph and making its field costs about as much as reading three components.
+    constexpr size_t kWorkPerGlyph = 3;
     GlyphAtlas& atlas = GlyphAtlas::Get();
     const size_t before = atlas.Count();
     atlas.Ration(std::max<size_t>(budget / kWorkPerGlyph, 1));

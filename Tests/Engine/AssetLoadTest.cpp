@@ -80,5 +80,29 @@ TEST(Load, AnObjectMadeAtOnceReadsAllItsComponentsHoweverMuchTheirModelsHold) {
     }
 }
 
+TEST(Load, ParsesTheDocumentsThatASceneNamesAheadAFewAFrameAndLeavesTheirFaultsToTheirPlaces) {
+    TestWorld world;
+    world.folder.Write("scene.yaml", "- {include: parts/bench}\n- {id: Lamp, use: parts/lamp}\n");
+    world.folder.Write("parts/bench.yaml", "- {id: Bench, use: ./leg}\n");
+    world.folder.Write("parts/leg.yaml", "{name: Leg, children: [{id: Knob, use: parts/library/knob}]}\n");
+    world.folder.Write("parts/library.yaml", "knob: {name: Knob}\n");
+    world.folder.Write("parts/lamp.yaml", "{name: Lamp, children: [{name: [unclosed}]}\n");
+    Content& content = world.GetContent();
+
+    content.ReadAhead("scene");
+    std::vector<size_t> frames;
+    while (const size_t read = content.ParseAhead(1)) frames.push_back(read);
+    // A file a frame when the ration is smaller than each; the broken lamp is tried like the rest.
+    EXPECT_EQ(frames.size(), 5u);
+    content.ReadAhead("scene");
+    content.ReadAhead("parts/library/knob");
+    EXPECT_EQ(content.ParseAhead(1), 0u) << "all that parsed is parsed once";
+
+    const auto load = world.LoadScene("scene");
+    while (!load->done) world.Frame(1s / 72);
+    ASSERT_EQ(load->faults.size(), 1u);
+    EXPECT_THAT(load->faults[0].file, testing::EndsWith("parts/lamp.yaml"));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -430,7 +430,9 @@ TEST(Canvas, ASceneDrawsItsGlyphsAFewAFrameWhileItLoadsAndNoneOnceOpen) {
     }
     ASSERT_TRUE(world.FindId("Line"));
     EXPECT_GE(std::accumulate(drawn.begin(), drawn.end(), size_t{0}), 64u);
-    EXPECT_LE(std::ranges::max(drawn), 5u);
+    // A frame's ration is the work of reading 100 components, and a glyph costs three.
+    EXPECT_LE(std::ranges::max(drawn), 33u);
+    EXPECT_GE(std::ranges::count_if(drawn, [](size_t glyphs) { return glyphs > 0; }), 2);
     const size_t opened = atlas.Count();
     world.Run(TestWorld::kFrame * 3);
     EXPECT_EQ(atlas.Count(), opened);

@@ -37,10 +37,19 @@ Build::Build(World& world) : world_{world}, content_{world.GetContent()}, sceneI
 
 Build::~Build() = default;
 
+Value Build::SceneDocument(Content& content, const std::string& name) {
+    const auto& scenes = content.GetCatalogue().scenes;
+    return content.NameValue(scenes.contains(name) ? scenes.at(name).file : name);
+}
+
+Value Build::TemplateDocument(Content& content, const Template& source) {
+    const auto& templates = content.GetCatalogue().templates;
+    return content.NameValue(templates.contains(source.name) ? templates.at(source.name) : source.name);
+}
+
 void Build::AddScene(const std::string& name) {
     faults_.Try([&] {
-        const auto& scenes = content_.GetCatalogue().scenes;
-        const Value file = content_.NameValue(scenes.contains(name) ? scenes.at(name).file : name);
+        const Value file = SceneDocument(content_, name);
         const Value scene = content_.Open(file, {}, this, sceneIds_.get());
         if (!scene.IsList()) scene.Fail("a scene is a list of objects");
         Within(file, scene, [&] { AddEntries(scene, nullptr); });
@@ -50,9 +59,7 @@ void Build::AddScene(const std::string& name) {
 void Build::AddTemplate(const Template& source) {
     Object& root = NewObject(nullptr);
     faults_.Try([&] {
-        const auto& templates = content_.GetCatalogue().templates;
-        const Value file =
-            content_.NameValue(templates.contains(source.name) ? templates.at(source.name) : source.name);
+        const Value file = TemplateDocument(content_, source);
         const Value prefab = content_.Open(file, {}, this, &root);
         Within(file, prefab, [&] { Apply(prefab, root); });
     });

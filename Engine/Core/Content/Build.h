@@ -16,6 +16,9 @@ public:
 
     void AddScene(const std::string& name);
     void AddTemplate(const Template& source);
+    /// The documents that `AddScene` and `AddTemplate` read.
+    static Value SceneDocument(Content& content, const std::string& name);
+    static Value TemplateDocument(Content& content, const Template& source);
 
     /// Reads the fields of so many more components. Returns the share that is done, which ends at 1. The
     /// assets that they name are decoded later, by `Prepare`.

@@ -99,6 +99,66 @@ const Node* Content::FindDocument(const std::string& name) {
     return nullptr;
 }
 
+void Content::ReadAhead(const std::string& name) {
+    if (!documentNames_) {
+        documentNames_.emplace();
+        for (const std::string& folder : folders_) {
+            std::error_code error;
+            for (auto each = fs::recursive_directory_iterator{folder, error};
+                 !error && each != fs::recursive_directory_iterator{}; each.increment(error)) {
+                const fs::path& path = each->path();
+                if (path.extension() != ".yaml") continue;
+                documentNames_->insert(path.lexically_relative(folder).replace_extension().generic_string());
+            }
+        }
+    }
+    // A library's entry is parsed with its file: "player/hand-poses/right" lies in "player/hand-poses".
+    std::string file = name;
+    while (!documentNames_->contains(file)) {
+        const size_t slash = file.rfind('/');
+        if (slash == file.npos) return;
+        file.resize(slash);
+    }
+    if (!documents_.contains(file)) ahead_.push_back(std::move(file));
+}
+
+void Content::QueueNamed(const Node& node) {
+    if (node.kind == Node::Kind::Text) {
+        if (node.text.empty() || node.text.size() > 200) return;
+        if (!node.text.starts_with("./")) return ReadAhead(node.text);
+        return ReadAhead((fs::path{node.file->first}.parent_path() / node.text.substr(2))
+                             .lexically_normal()
+                             .generic_string());
+    }
+    // A map's keys name fields, not documents.
+    const size_t step = node.kind == Node::Kind::Map ? 2 : 1;
+    for (size_t i = step - 1; i < node.items.size(); i += step) QueueNamed(node.items[i]);
+}
+
+size_t Content::ParseAhead(size_t bytes) {
+    size_t read = 0;
+    while (!ahead_.empty()) {
+        const std::string& name = ahead_.front();
+        const std::optional<std::string> path = Locate(name + ".yaml");
+        if (documents_.contains(name) || !path) {
+            ahead_.pop_front();
+            continue;
+        }
+        // A large file has a frame to itself rather than overrun one that others have begun.
+        std::error_code error;
+        const size_t size = std::max<size_t>(fs::file_size(*path, error), 1);
+        if (read > 0 && read + size > bytes) break;
+        read += size;
+        const std::string parsed = std::move(ahead_.front());
+        ahead_.pop_front();
+        try {
+            if (const Node* document = FindDocument(parsed)) QueueNamed(*document);
+        } catch (const ContentError&) {
+        }
+    }
+    return read;
+}
+
 Value Content::Open(const Value& name, const std::vector<Value>& arguments, Build* build, Object* root) {
     const Node* document = FindDocument(name.Name());
     if (!document) name.Fail("there is no content named '{}'", name.Name());

@@ -52,6 +52,14 @@ public:
     Value Open(const Value& name, const std::vector<Value>& arguments = {}, Build* build = nullptr,
                Object* root = nullptr);
 
+    /// Queues the document `name` to be parsed by `ParseAhead`, with every document that it names in turn,
+    /// so that a build that opens them later finds them parsed.
+    void ReadAhead(const std::string& name);
+    /// Parses queued documents while their files come to at most `bytes`, or the first one if it is larger;
+    /// returns how many bytes were read, so 0 once none is left. A document that does not parse is left for
+    /// whoever opens it, to fault in its place.
+    size_t ParseAhead(size_t bytes);
+
     /// Loads by name whatever a field can: `content.Load<Asset<Model>>("shared/hex-bolt")`.
     template <class T>
     T Load(std::string name) {
@@ -120,6 +128,8 @@ private:
 
     const Node& Parse(const std::string& name, const std::string& path);
     const Node* FindDocument(const std::string& name);
+    /// Queues the documents that the texts below `node` name.
+    void QueueNamed(const Node& node);
 
     std::shared_ptr<const Registry> classes_;
     std::vector<std::string> folders_;
@@ -134,6 +144,9 @@ private:
     bool spreading_ = false;
     size_t spent_ = 0;
     std::deque<std::string> unfinished_;
+    /// Every document of the content folders, by name, and those that wait to be parsed.
+    std::optional<std::set<std::string>> documentNames_;
+    std::deque<std::string> ahead_;
     std::set<std::string> notedTemplates_;
 };
 
