@@ -248,6 +248,10 @@ bool Trainee::InReach(Hand hand, Vec3 point) const {
 
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     if (InReach(hand, point)) return;
+    // What the other hand carries comes up off the floor or the bench before the trainee walks, so that
+    // it is not dragged along the way and does not shove aside what the trainee is going to.
+    const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
+    if (sight_.HoldsAnything(other)) MoveHand(other, RestPose(other).position);
     GetCloser(point, [&] { return InReach(hand, point); });
     if (!InReach(hand, point) && point.y < Shoulder(hand).y) Bend(hand, point);
     if (!InReach(hand, point)) {
@@ -465,9 +469,10 @@ void Trainee::Click(const std::string& control) {
 }
 
 void Trainee::Grab(const std::string& id, std::optional<Hand> wanted) {
+    // What is in hand already is felt there, even where something stands between it and the eyes.
+    if (const auto holder = sight_.HeldBy(id); holder && (!wanted || holder == wanted)) return;
     SeeOrFail(id);
     if (!sight_.IsInteractable(id)) Fail(Format("{} is nothing that a hand can take", id));
-    if (const auto holder = sight_.HeldBy(id); holder && (!wanted || holder == wanted)) return;
     const Hand hand = Choose(wanted, true);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         controls_.Grip(hand, 0);
