@@ -702,7 +702,7 @@ void Trainee::Turn(const Action& action) {
         const Vec3 seed = std::abs(now.axis.y) < 0.9f ? kUp : kRight;
         const Vec3 u = Normalized(glm::cross(seed, now.axis)), v = glm::cross(now.axis, u);
         const Vec3 half = thing.bounds.Size() / 2.0f;
-        const float radius =
+        float radius =
             std::max(0.03f, 0.7f * std::min({glm::length(half - now.axis * glm::dot(half, now.axis)), 0.3f}));
         const Hand hand = Choose(action.hand, true);
         float angle = 0;
@@ -714,6 +714,13 @@ void Trainee::Turn(const Action& action) {
         if (now.rotary) {
             const Vec3 offset = sight_.HandPose(hand).position - now.pivot;
             angle = glm::degrees(std::atan2(glm::dot(offset, v), glm::dot(offset, u)));
+            // A wheel that is not round, turned part way, has a box about it wider than itself: the hand
+            // closes a little inside the wheel's own edge in that direction, not on the box's.
+            const Vec3 edge = sight_.NearestPoint(id, rim(angle));
+            if (glm::distance(edge, rim(angle)) > 1e-4f) {
+                const Vec3 out = edge - now.pivot;
+                radius = std::max(0.03f, 0.9f * glm::length(out - now.axis * glm::dot(out, now.axis)));
+            }
         }
         const Vec3 hold = now.rotary ? rim(angle) : now.pivot;
         Reach(hand, hold, id);
