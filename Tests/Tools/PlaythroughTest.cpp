@@ -371,14 +371,22 @@ TEST(Playthrough, SeededLeavesFallWithinTheModuleAndItStillFinishes) {
 
 TEST(Playthrough, AfterPlayingAboutTheTraineeStillFinishesByTheWalkthrough) {
     Workshop workshop;
+    // Play may have turned the wheel already, and "by 90" from wherever it stands would miss the quarter
+    // that the step waits for: a trainee who played about is told where the wheel goes.
+    workshop.walkthrough = std::regex_replace(workshop.walkthrough, std::regex{"by: 90"}, "to: 90");
     const Report plain = workshop.Play();
-    // A seed whose play leaves the wheel where it was: the walkthrough's "turn by" counts from there.
-    WorldSettings settings = workshop.Settings();
-    settings.seed = 2;
-    const Report played = tavik::Play("workshop", settings, {.chaos = 20s});
-    EXPECT_EQ(played.failure, "");
-    EXPECT_THAT(Steps(played), ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"));
-    EXPECT_GT(played.simSeconds, plain.simSeconds + 15);
+    ASSERT_EQ(plain.failure, "");
+    // Each seed plays about differently: with the wheel, the crate, the cloth and the mallet thrown about.
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        WorldSettings settings = workshop.Settings();
+        settings.seed = seed;
+        const Report played = tavik::Play("workshop", settings, {.chaos = 20s});
+        EXPECT_EQ(played.failure, "") << "seed " << seed;
+        EXPECT_THAT(Steps(played),
+                    ElementsAre("TakeBolt 2", "UseControls 3", "Tidy 2", "Fetch 2", "WellDone 1"))
+            << "seed " << seed;
+        EXPECT_GT(played.simSeconds, plain.simSeconds + 15) << "seed " << seed;
+    }
 }
 
 TEST(Playthrough, TheSameSeedGivesTheSameRun) {

@@ -248,6 +248,10 @@ bool Trainee::InReach(Hand hand, Vec3 point) const {
 
 void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     if (InReach(hand, point)) return;
+    // What the other hand carries comes up off the floor or the bench before the trainee walks, so that
+    // it is not dragged along the way and does not shove aside what the trainee is going to.
+    const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
+    if (sight_.HoldsAnything(other)) MoveHand(other, RestPose(other).position);
     GetCloser(point, [&] { return InReach(hand, point); });
     if (!InReach(hand, point) && point.y < Shoulder(hand).y) Bend(hand, point);
     if (!InReach(hand, point)) {
@@ -465,9 +469,10 @@ void Trainee::Click(const std::string& control) {
 }
 
 void Trainee::Grab(const std::string& id, std::optional<Hand> wanted) {
+    // What is in hand already is felt there, even where something stands between it and the eyes.
+    if (const auto holder = sight_.HeldBy(id); holder && (!wanted || holder == wanted)) return;
     SeeOrFail(id);
     if (!sight_.IsInteractable(id)) Fail(Format("{} is nothing that a hand can take", id));
-    if (const auto holder = sight_.HeldBy(id); holder && (!wanted || holder == wanted)) return;
     const Hand hand = Choose(wanted, true);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         controls_.Grip(hand, 0);
@@ -697,7 +702,7 @@ void Trainee::Turn(const Action& action) {
         const Vec3 seed = std::abs(now.axis.y) < 0.9f ? kUp : kRight;
         const Vec3 u = Normalized(glm::cross(seed, now.axis)), v = glm::cross(now.axis, u);
         const Vec3 half = thing.bounds.Size() / 2.0f;
-        const float radius =
+        float radius =
             std::max(0.03f, 0.7f * std::min({glm::length(half - now.axis * glm::dot(half, now.axis)), 0.3f}));
         const Hand hand = Choose(action.hand, true);
         float angle = 0;
@@ -709,6 +714,13 @@ void Trainee::Turn(const Action& action) {
         if (now.rotary) {
             const Vec3 offset = sight_.HandPose(hand).position - now.pivot;
             angle = glm::degrees(std::atan2(glm::dot(offset, v), glm::dot(offset, u)));
+            // A wheel that is not round, turned part way, has a box about it wider than itself: the hand
+            // closes a little inside the wheel's own edge in that direction, not on the box's.
+            const Vec3 edge = sight_.NearestPoint(id, rim(angle));
+            if (glm::distance(edge, rim(angle)) > 1e-4f) {
+                const Vec3 out = edge - now.pivot;
+                radius = std::max(0.03f, 0.9f * glm::length(out - now.axis * glm::dot(out, now.axis)));
+            }
         }
         const Vec3 hold = now.rotary ? rim(angle) : now.pivot;
         Reach(hand, hold, id);
