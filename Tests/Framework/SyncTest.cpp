@@ -667,6 +667,40 @@ TEST(MirrorInRoom, AHandThatRestsWhereAPieceIsLetGoTakesItOverAndEveryCopyEndsAl
     EXPECT_LT(glm::distance(trainer.At("Piece")->Position(), asha.At("Piece")->Position()), 0.005f);
 }
 
+// A third member plays the carrying back later than Asha, whose resting hand takes the piece over once her
+// own playback is over: his copy, still on the way, ends where hers and the trainer's are.
+TEST(MirrorInRoom, ACopyStillPlayingBackWhenAnotherTakesThePieceOverEndsWhereTheOthersAre) {
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}, true, {.lag = 60ms, .loss = 0, .seed = 3}};
+    User& trainer = room[0];
+    User& asha = room[1];
+    User& ravi = room[2];
+    ravi.At<NetPoseView>("Piece")->delay = Seconds{0.6};
+    const Vec3 from = trainer.At("Piece")->Position(), letGo{0.1f, 1, 0.5f};
+    room.Hands(trainer, [&](Trainee& hands) {
+        hands.Move(Hand::Right, from);
+        hands.Grip(Hand::Right, 1);
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return !ravi.At<Interactable>("Piece")->IsEnabled(); }));
+    constexpr int kFrames = 40;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        room.Hands(trainer, [&](Trainee& hands) {
+            hands.Put(Hand::Right, Lerp(from, letGo, static_cast<float>(frame) / kFrames));
+        });
+        room.Step();
+    }
+    room.Hands(trainer, [&](Trainee& hands) {
+        hands.Grip(Hand::Right, 0);
+        hands.Move(Hand::Right, {0, 1.6f, 0.2f});
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.At<NetPoseView>("Piece")->IsFollowing(); }));
+    ASSERT_TRUE(ravi.At<NetPoseView>("Piece")->IsFollowing());
+    room.Hands(asha, [&](Trainee& hands) { hands.Move(Hand::Right, letGo); });
+    ASSERT_TRUE(room.RunUntil([&] { return asha.At<NetworkView>("Piece")->IsMine(); }));
+    room.Run(2s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsNear(trainer.At("Piece")->Position(), 0.005f));
+    EXPECT_THAT(ravi.At("Piece")->Position(), IsNear(trainer.At("Piece")->Position(), 0.005f));
+}
+
 TEST(MirrorInRoom, AnotherMembersTouchAndUntouchLeaveTheStepsLockAsItWas) {
     BenchRoom room{{"Trainer", "Asha"}};
     User& asha = room[1];
@@ -777,6 +811,42 @@ TEST(MirrorInRoom, EveryMemberHearsOfEachBuildUpInTheRoom) {
     EXPECT_TRUE(room.RunUntil([&] { return heard(3); }));
     room.Run(1s);
     EXPECT_TRUE(heard(3));
+}
+
+// The carrier's touch lock and grab are calls, tried again when lost, and may come after the first poses of
+// its hand: a copy that those poses carry through this member's resting hand and into its zone claims
+// nothing and is not taken, as when the grab has been heard.
+TEST(MirrorInRoom, ACopyThatTheCarriersPosesMoveIsCarriedElsewhereBeforeTheGrabIsHeard) {
+    BenchRoom room{{"Trainer", "Asha"}, true, {.lag = 60ms, .loss = 0, .seed = 3}};
+    User& trainer = room[0];
+    User& asha = room[1];
+    const Vec3 from = asha.At("Piece")->Position(), resting{0.4f, 1.3f, 0.5f};
+    const Vec3 zone = asha.At("Zone")->Position();
+    room.Hands(asha, [&](Trainee& hands) { hands.Put(Hand::Right, resting); });
+    room.Run(0.5s);
+    // Up through her hand and across into her zone, half a metre a second, as the trainer's hand streams it.
+    constexpr int kFrames = 100;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const float t = static_cast<float>(frame) / kFrames;
+        const Vec3 at = t < 0.5f ? Lerp(from, resting + Vec3{0, 0.1f, 0}, 2 * t)
+                                 : Lerp(resting + Vec3{0, 0.1f, 0}, zone, 2 * t - 1);
+        {
+            const World::Scope scope{asha};
+            StreamWriter stream;
+            stream.Write(true);
+            stream.Write(static_cast<float>(asha.Now().count()));
+            stream.Write(at);
+            stream.Write(kNoRotation);
+            StreamReader reader{stream.Values()};
+            asha.At<NetPoseView>("Piece")->ReadStream(reader);
+        }
+        room.Step();
+    }
+    room.Run(0.5s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsNear(zone, 0.005f));
+    EXPECT_FALSE(asha.At<NetworkView>("Piece")->IsMine());
+    EXPECT_FALSE(trainer.At<NetOwnershipTransfer>("Piece")->IsLockedByOthers());
+    EXPECT_FALSE(asha.At<SnapZone>("Zone")->SnappedObject());
 }
 
 TEST(MirrorInRoom, AHeldPieceArrivesSmoothlyAfterTheHandThatCarriesIt) {

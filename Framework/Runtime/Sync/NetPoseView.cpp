@@ -19,19 +19,22 @@ void NetPoseView::OnCreate() {
 
 void NetPoseView::OnOwnershipChanged(uint32_t view, int /*owner*/) {
     if (!netView || view != netView->ViewId()) return;
+    const bool own = (interactable && interactable->SnappedIn()) || IsTweening(GetObject());
     if (netView->IsMine()) {
         // Taken over, as by a hand that rests where the piece was let go: it is where it was last heard
-        // to be, not where the playback had come to, and this member now tells the room where it lies.
-        if (samples_.empty()) return;
-        const bool own = (interactable && interactable->SnappedIn()) || IsTweening(GetObject());
-        if (!own) GetObject().SetPose(samples_.back().pose);
+        // to be, not where the playback had come to, and this member now tells the room where it lies,
+        // also when its playback was over: another member may still have been playing the poses back.
+        if (samples_.empty() && heard_ < 0s) return;
+        if (!own && !samples_.empty()) GetObject().SetPose(samples_.back().pose);
         samples_.clear();
         letGo_ = false;
         wasHeld_ = true;
         released_.reset();
         return;
     }
-    // Another member's clock: what it sends is not compared with what came before.
+    // Another member's clock: what it sends is not compared with what came before. What the one before
+    // sent is not played back further, so the copy is where that was last heard to be.
+    if (!own && !samples_.empty()) GetObject().SetPose(samples_.back().pose);
     heard_ = Seconds{-1};
     samples_.clear();
     letGo_ = false;
@@ -85,6 +88,10 @@ void NetPoseView::ReadStream(StreamReader& stream) {
     // let-go that is heard again after that moves nothing; where it then came to rest is news.
     const bool fresh = sent > heard_;
     heard_ = std::max(heard_, sent);
+    // Poses of another member's hand say that it carries the piece, even before its grab is heard: a call
+    // that was lost comes later, and till then this member's hands and zones would take the copy from it.
+    if (fresh && interactable && !interactable->IsGrabbed() && !(netView && netView->IsMine()))
+        interactable->SetCarriedElsewhere(held);
     letGo_ = !held;
     if (!held && samples_.empty() && !fresh) return;
     if (!samples_.empty() && sent <= samples_.back().sent) return;

@@ -11,6 +11,9 @@ namespace tavik {
 /// it smoothly: they play the received poses back a little late, between the two around that moment, and
 /// stay at the newest when nothing newer has come, so that nothing jumps ahead or goes back.
 ///
+/// Poses of a hand that holds the piece mark this member's copy as carried elsewhere, and a let-go ends that,
+/// whichever comes first of them and the grab's and release's calls.
+///
 /// Only a held piece streams. Nobody streams or follows while a tween moves the piece, since every member
 /// runs that tween alike, nor follows while this member's snap zone holds it.
 class NetPoseView : public Component, public Streamed {
@@ -41,8 +44,9 @@ private:
     };
 
     bool Streams() const;
-    /// A member who takes the piece over puts its copy where the piece was last heard to be, and then
-    /// streams that pose as where it lies; the others then follow the new owner's clock.
+    /// A member who takes over a piece that was streamed to it puts its copy where the piece was last heard
+    /// to be, and then streams that pose as where it lies, even if its own playback was over; the others
+    /// stop playing back the one before, are where it was last heard to be, and follow the new owner.
     void OnOwnershipChanged(uint32_t view, int owner);
 
     Ref<NetworkView> netView;
