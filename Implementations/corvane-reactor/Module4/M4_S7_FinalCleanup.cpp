@@ -13,9 +13,7 @@ M4_S7_FinalCleanup::Script M4_S7_FinalCleanup::Lines() {
             .grownMs = 2000,
             .take = lines->Bathtub_Manway_Insert_VO18,
             .dirtMs = 0,
-            // Let go on the cover, it lies there a moment so that where it came to rest reaches the room:
-            // hidden at once, the copies of the others would stay where the last pose that came had it.
-            .putAwayMs = 1000,
+            .putAwayMs = 0,
             .closing = {lines->Bathtub_Manway_Insert_VO19, lines->Bathtub_Manway_Insert_VO20},
             .remindAtOnce = true,
             .glowsWhileWiping = true};
