@@ -1,8 +1,15 @@
 #include "Engine/Core/Component.h"
 
+#include <atomic>
+
 #include "Engine/Core/World.h"
 
 namespace tavik {
+
+uint64_t Component::NewSerial() {
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
 
 void Component::SetEnabled(bool on) {
     enabled = on;

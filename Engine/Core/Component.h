@@ -48,6 +48,9 @@ public:
     unsigned RoutineEpoch() const { return routineEpoch_; }
 
     virtual int ExecutionOrder() const { return order::kDefault; }
+    /// Rises with each component made: orders components by their making where their addresses would
+    /// order them by chance, and a run would differ from one that is otherwise the same.
+    uint64_t Serial() const { return serial_; }
 
     /// While its scene is still loading, before any other hook: makes ready what the first frame would
     /// otherwise have to make at once, such as a text's glyphs. Work is counted in components read, since
@@ -109,6 +112,7 @@ friend class World;
 
 /// Runs the hooks that a change of activity calls for, in execution order.
 static void Refresh(std::vector<Component*> components);
+static uint64_t NewSerial();
 void Refresh();
 void Retire();
 
@@ -118,6 +122,7 @@ struct {
     bool physicsStep = false, frame = false, lateFrame = false;
 } hooks_;
 unsigned routineEpoch_ = 0;
+uint64_t serial_ = NewSerial();
 bool created_ = false;
 bool live_ = false;
 bool started_ = false;

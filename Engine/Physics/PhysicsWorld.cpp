@@ -105,6 +105,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
 
 }  // namespace
 
+bool PhysicsWorld::Pair::operator<(const Pair& other) const {
+    return std::pair{a->Serial(), b->Serial()} < std::pair{other.a->Serial(), other.b->Serial()};
+}
+
 btDefaultCollisionConstructionInfo PhysicsWorld::SmallPools() {
     // More pieces than a training holds touching at once; past them, Bullet takes what it needs from the
     // heap.
@@ -366,7 +370,7 @@ void PhysicsWorld::Notify() {
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > (trigger ? 0.0f : kTouching)) continue;
-            if (a > b) std::swap(a, b);
+            if (a->Serial() > b->Serial()) std::swap(a, b);
             now[{a, b}] = {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB), 0};
             break;
         }

@@ -61,10 +61,15 @@ public:
     void IgnoreLayers(int a, int b, bool ignore);
 
 private:
+    /// The one made first is `a`. Pairs, and bodies, are kept in the order of their making, so that their
+    /// hooks are called, and bodies handed to the simulation, in the same order in every run.
     struct Pair {
         Collider* a;
         Collider* b;
-        auto operator<=>(const Pair&) const = default;
+        bool operator<(const Pair& other) const;
+    };
+    struct MadeFirst {
+        bool operator()(const Component* a, const Component* b) const { return a->Serial() < b->Serial(); }
     };
     struct Contact {
         Vec3 point{0};
@@ -98,7 +103,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
     std::vector<Collider*> colliders_;
-    std::map<Rigidbody*, SimulatedBody> bodies_;
+    std::map<Rigidbody*, SimulatedBody, MadeFirst> bodies_;
     std::map<Pair, Contact> touching_;
     std::array<uint64_t, 64> ignored_{};
 };

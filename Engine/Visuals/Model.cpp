@@ -6,11 +6,13 @@
 namespace tavik {
 namespace {
 
-/// A model made, with what making it cost the load: about the bytes of its mesh.
+/// A model made, with what making it cost the load: building a mesh takes about three times as long as
+/// decoding as many bytes.
 std::shared_ptr<Model> Made(Content& content, const Asset<Model>& model) {
     if (model && model->mesh) {
         const Mesh& mesh = *model->mesh;
-        content.Spend(mesh.positions.size() * 12 * sizeof(float) + mesh.indices.size() * sizeof(uint32_t));
+        content.Spend(3 *
+                      (mesh.positions.size() * 12 * sizeof(float) + mesh.indices.size() * sizeof(uint32_t)));
     }
     return model.Shared();
 }

@@ -243,6 +243,11 @@ struct Workshop : TestSurroundings {
     }
 
     Report Play(PlayOptions options = {}) {
+        Write();
+        return tavik::Play("workshop", Settings(), options);
+    }
+
+    void Write() {
         folder.Write("catalogue.yaml", R"(
 scenes: {Workshop: {file: workshop}}
 modules: {workshop: {scene: Workshop, walkthrough: workshop-walkthrough}}
@@ -250,7 +255,6 @@ modules: {workshop: {scene: Workshop, walkthrough: workshop-walkthrough}}
         folder.Write("workshop.yaml", rig + scene);
         folder.Write("workshop-walkthrough.yaml", walkthrough);
         folder.Write("intro.wav", WavFile(Tone(440, 6s)));
-        return tavik::Play("workshop", Settings(), options);
     }
 };
 
@@ -387,6 +391,21 @@ TEST(Playthrough, AfterPlayingAboutTheTraineeStillFinishesByTheWalkthrough) {
             << "seed " << seed;
         EXPECT_GT(played.simSeconds, plain.simSeconds + 15) << "seed " << seed;
     }
+}
+
+TEST(Playthrough, TheSameSeedGivesTheSameRunWhereverTheContentLies) {
+    // Where the files lie changes how memory is laid out, and with it the order of anything kept by address:
+    // once, bodies were handed to the simulation, and touches reported, in that order.
+    std::vector<double> seconds;
+    for (int folder = 0; folder < 4; ++folder) {
+        Workshop workshop;
+        workshop.walkthrough = std::regex_replace(workshop.walkthrough, std::regex{"by: 90"}, "to: 90");
+        WorldSettings settings = workshop.Settings();
+        settings.seed = 2;
+        workshop.Write();
+        seconds.push_back(tavik::Play("workshop", settings, {.chaos = 20s}).simSeconds);
+    }
+    EXPECT_THAT(seconds, testing::Each(seconds.front()));
 }
 
 TEST(Playthrough, TheSameSeedGivesTheSameRun) {

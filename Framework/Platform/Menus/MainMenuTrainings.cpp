@@ -198,9 +198,13 @@ TimedRoutine MainMenuManager::LoadAsyncScene(std::string sceneNamee, std::vector
         co_return;
     }
     SceneLoaded();
-    if (!justGotBack) onSceneLoaded();
+    const bool intoModule = !justGotBack;
     justGotBack = false;
     if (!pendingError.empty()) ShowError(std::exchange(pendingError, ""));
+    // The module's root is made in the next frame: the one that opened the scene ran all its hooks.
+    if (!intoModule) co_return;
+    co_await NextFrame();
+    onSceneLoaded();
 }
 
 void MainMenuManager::onSceneLoaded() {
