@@ -42,19 +42,14 @@ play(reactor-4 --hasty)
 play(reactor-4 --leave-at 60)
 play(reactor-4 --leave-at 170)
 play(reactor-4 --room 4 --lag 100 --loss 5 --hasty)
-# A known fault, shown as disabled until it passes: in a room of four over the lossy network, about one run
-# in thirty, the last wipe's cloth, lying a moment where it was let go before it goes, ends on one member
-# some centimetres from where it is for the trainer.
-set_tests_properties("playthrough reactor-4 --room 4 --lag 100 --loss 5 --hasty" PROPERTIES DISABLED TRUE)
 play(reactor-5)
 play(reactor-5 --hasty)
 play(reactor-5 --leave-at 60)
 play(reactor-5 --leave-at 200)
 play(reactor-5 --room 4 --lag 100 --loss 5 --hasty)
-# On by the completion panel's Next module, alone and as a room; the room's chain goes on to the manway
-# insert once that module's room passes on its own.
+# On by the completion panel's Next module, alone and as a room.
 play(reactor-1 --hasty --on-to reactor-2,reactor-3,reactor-4,reactor-5)
-play(reactor-1 --room 4 --lag 100 --loss 5 --hasty --on-to reactor-2,reactor-3)
+play(reactor-1 --room 4 --lag 100 --loss 5 --hasty --on-to reactor-2,reactor-3,reactor-4,reactor-5)
 play(solo-basket)
 play(solo-basket --hasty)
 play(solo-tray)

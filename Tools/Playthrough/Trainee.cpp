@@ -94,11 +94,13 @@ void Trainee::PlayUntilTheEnd() {
     Seconds enteredAt{0}, doneAt{0};
     bool acted = false;
     int tries = 0;
+    // Counted from here: a module started again after leaving comes long after the world began.
+    const Seconds waitingSince = sight_.Time();
     while (true) {
         const Sight::Progress now = sight_.Now();
         if (now.finished) return;
         if (!now.started) {
-            if (sight_.Time() > kPatience) throw Stuck{"the module did not start"};
+            if (sight_.Time() - waitingSince > kPatience) throw Stuck{"the module did not start"};
             Frame();
             continue;
         }
