@@ -14,8 +14,8 @@ thread_local World* currentWorld = nullptr;
 
 /// Loading is rationed by work and not by the wall clock, so that a run can be repeated exactly.
 constexpr int kComponentsLoadedPerFrame = 100;
-/// Parsing takes about 0.2 ms a kilobyte.
-constexpr size_t kBytesParsedPerFrame = 24 * 1024;
+/// Parsing takes about 0.2 to 0.5 ms a kilobyte.
+constexpr size_t kBytesParsedPerFrame = 16 * 1024;
 
 /// After a stall, the physics loses time instead of causing the next stall.
 constexpr Seconds kLongestPhysicsCatchUp = 200ms;
@@ -273,9 +273,10 @@ void World::ContinueLoading() {
             // The documents are parsed first, in frames of their own; then their objects are made.
             if (readAhead == finished) {
                 ++readAhead;
-                content_->ReadAhead(finished == 0
-                                        ? Build::SceneDocument(*content_, status->scene).Name()
-                                        : Build::TemplateDocument(*content_, upcoming[finished - 1]).Name());
+                // The first time, this finds all documents of the content folders: a frame's work.
+                return content_->ReadAhead(
+                    finished == 0 ? Build::SceneDocument(*content_, status->scene).Name()
+                                  : Build::TemplateDocument(*content_, upcoming[finished - 1]).Name());
             }
             if (content_->ParseAhead(kBytesParsedPerFrame) > 0) return;
             Build& build = builds.emplace_back(*this);

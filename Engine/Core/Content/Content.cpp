@@ -106,9 +106,10 @@ void Content::ReadAhead(const std::string& name) {
             std::error_code error;
             for (auto each = fs::recursive_directory_iterator{folder, error};
                  !error && each != fs::recursive_directory_iterator{}; each.increment(error)) {
-                const fs::path& path = each->path();
-                if (path.extension() != ".yaml") continue;
-                documentNames_->insert(path.lexically_relative(folder).replace_extension().generic_string());
+                const std::string& path = each->path().native();
+                if (!path.ends_with(".yaml") || path.size() <= folder.size() + 6) continue;
+                const size_t start = folder.size() + (folder.ends_with('/') ? 0 : 1);
+                documentNames_->insert(path.substr(start, path.size() - start - 5));
             }
         }
     }
@@ -144,9 +145,10 @@ size_t Content::ParseAhead(size_t bytes) {
             ahead_.pop_front();
             continue;
         }
-        // A large file has a frame to itself rather than overrun one that others have begun.
+        // A large file has a frame to itself rather than overrun one that others have begun. Opening a file
+        // costs about as much as parsing half a kilobyte.
         std::error_code error;
-        const size_t size = std::max<size_t>(fs::file_size(*path, error), 1);
+        const size_t size = fs::file_size(*path, error) + 512;
         if (read > 0 && read + size > bytes) break;
         read += size;
         const std::string parsed = std::move(ahead_.front());
