@@ -226,7 +226,14 @@ TEST(InModuleMenu, InARoomOfThreeRestartSwitchAndExitTakeEveryoneAlong) {
     ASSERT_TRUE(room.RunUntil([&] { return InSample(trainer); }));
     for (MenuWorld* trainee : {&ravi, &maya}) ASSERT_TRUE(room.Join(*trainee, code));
     ASSERT_TRUE(room.RunUntil([&] { return room.Everyone(InSample); }));
-    room.Run(1s);
+    // The index is streamed: one whose update was lost on the way hears it with a refresh, once a second.
+    room.RunUntil(
+        [&] {
+            return room.Everyone([](MenuWorld& member) {
+                return TextOf(member, "Introduction") == "Read the safety checklist beside you.";
+            });
+        },
+        3s);
     EXPECT_EQ(TextOf(trainer, "InviteCode"), code);
     for (MenuWorld* member : {&trainer, &ravi, &maya}) {
         EXPECT_EQ(TextOf(*member, "Introduction"), "Read the safety checklist beside you.")
