@@ -41,6 +41,8 @@ public:
     OPERATION(SetEnabled);
     /// Enabled, on an active object: the time between `OnEnable` and `OnDisable`.
     bool IsLive() const { return live_; }
+    /// Being removed, alone or with its object: the `OnDisable` that comes now is its last.
+    bool IsRetired() const { return retired_; }
 
     /// Removes the component, not its object, at the end of the frame.
     void Destroy();

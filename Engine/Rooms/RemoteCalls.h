@@ -57,6 +57,9 @@ class RemoteCallable {
 public:
     virtual ~RemoteCallable() = default;
     virtual std::span<const RemoteMethod> RemoteMethods() const = 0;
+    /// Whether its calls reach it while its object is hidden, as streams reach a hidden copy; otherwise
+    /// only while it is live.
+    virtual bool CalledWhileHidden() const { return false; }
 
     const RemoteMethod* FindRemoteMethod(std::string_view name) const {
         for (const RemoteMethod& method : RemoteMethods()) {

@@ -548,8 +548,10 @@ void RoomClient::Dispatch(NetworkView& view, std::string_view method, std::span<
     for (const auto& component : view.GetObject().Components()) components.emplace_back(component.get());
     for (const Ref<Component>& component : components) {
         auto* callable = dynamic_cast<RemoteCallable*>(component.Get());
-        const RemoteMethod* found =
-            callable && component->IsLive() ? callable->FindRemoteMethod(method) : nullptr;
+        const bool hears =
+            callable && (component->IsLive() || (callable->CalledWhileHidden() && component->IsEnabled() &&
+                                                 !component->IsRetired()));
+        const RemoteMethod* found = hears ? callable->FindRemoteMethod(method) : nullptr;
         if (!found) continue;
         listed = true;
         if (!found->fits(arguments)) {

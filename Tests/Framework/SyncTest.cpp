@@ -624,6 +624,45 @@ TEST(MirrorInRoom, WhereAPieceComesToRestAfterItIsLetGoReachesEveryone) {
     EXPECT_THAT(asha.At("Piece")->Position(), IsAt(-0.5f, 0.8f, 0.3f));
 }
 
+TEST(MirrorInRoom, APieceLetGoAndHiddenAtOnceEndsWhereItWasLetGoForEveryoneThoughEveryStreamIsLost) {
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}, true, {.lag = 60ms, .loss = 0.05, .seed = 3}};
+    User& trainer = room[0];
+    User& asha = room[1];
+    User& ravi = room[2];
+    room.Hands(trainer, [&](Trainee& hands) {
+        hands.Move(Hand::Right, {0.4f, 1, 0.5f});
+        hands.Grip(Hand::Right, 1);
+    });
+    ASSERT_TRUE(room.RunUntil([&] { return !asha.At<Interactable>("Piece")->IsEnabled(); }));
+    room.Hands(trainer, [&](Trainee& hands) { hands.Move(Hand::Right, {0.1f, 1.2f, 0.3f}); });
+    room.Run(0.5s);
+    // From here on no stream arrives: the carrying on, the let-go and every refresh after it are lost.
+    room.relay.Network().ChangeLoss(0.05, 1.0);
+    room.Hands(trainer, [&](Trainee& hands) { hands.Move(Hand::Right, {-0.2f, 1.3f, 0.2f}); });
+    room.Run(0.3s);
+    room.Hands(trainer, [&](Trainee& hands) { hands.Grip(Hand::Right, 0); });
+    room.Step();
+    // Each member's step puts the piece away as it is let go.
+    Vec3 letGo;
+    for (User* user : {&trainer, &asha}) {
+        const World::Scope scope{*user};
+        user->At("Piece")->SetActive(false);
+        if (user == &trainer) letGo = trainer.At("Piece")->Position();
+    }
+    ASSERT_GT(glm::distance(letGo, Vec3{0.1f, 1.2f, 0.3f}), 0.2f);
+    room.Run(2s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsAt(letGo.x, letGo.y, letGo.z));
+
+    // Only the owner says where it lies.
+    {
+        const World::Scope scope{ravi};
+        ravi.At<NetworkView>("Piece")->Call("OnRestingRPC", NetworkView::Others, 1e6f, Vec3{2, 2, 2},
+                                            kNoRotation);
+    }
+    room.Run(1s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsAt(letGo.x, letGo.y, letGo.z));
+}
+
 TEST(MirrorInRoom, AHandThatRestsWhereAPieceIsLetGoTakesItOverAndEveryCopyEndsAlike) {
     BenchRoom room{{"Trainer", "Asha"}, true, {.lag = 60ms, .loss = 0.05, .seed = 3}};
     User& trainer = room[0];

@@ -31,11 +31,6 @@ sleep 1
 xdotool mouseup 1
 
 if ! waitFor 30 grep -q "Box is in place in Place" "$log"; then
-    echo "the box did not reach its place"; cat "$log"; exit 1
+    Fails "the box did not reach its place"
 fi
-kill -0 "$app" || { echo "tavik ended by itself"; cat "$log"; exit 1; }
-kill -TERM "$app"
-wait "$app"
-status=$?
-app=
-[ "$status" -eq 0 ] || { echo "tavik ended with $status"; cat "$log"; exit 1; }
+EndsCleanly

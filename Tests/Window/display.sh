@@ -45,18 +45,28 @@ OpenDisplay() {  # OpenDisplay FIRST LAST
     waitFor 30 xdotool getdisplaygeometry || { echo "Xvfb did not start"; cat "$xvfbLog"; exit 1; }
 }
 
-WindowFails() {  # WindowFails MESSAGE: what tavik and the display said, and the test fails
+Fails() {  # Fails MESSAGE: the test fails, saying what went wrong and what tavik said
     echo "$1"
+    # A sanitizer's report comes first: a long log is cut short where it is shown.
+    if grep -q -E "^==[0-9]+==(ERROR|WARNING)|runtime error:" "$log"; then
+        echo "what the sanitizers reported:"
+        grep -E -A60 "^==[0-9]+==(ERROR|WARNING)|runtime error:" "$log" | head -120
+        echo "what tavik said:"
+    fi
     cat "$log"
-    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb has ended:"; cat "$xvfbLog"; }
     exit 1
 }
 
+WindowFails() {  # WindowFails MESSAGE: what tavik and the display said, and the test fails
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb has ended:"; cat "$xvfbLog"; }
+    Fails "$1"
+}
+
 EndsCleanly() {  # EndsCleanly: tavik ($app) is still running, and ends with 0 when it is told to
-    kill -0 "$app" || { echo "tavik ended by itself"; cat "$log"; exit 1; }
+    kill -0 "$app" || Fails "tavik ended by itself"
     kill -TERM "$app"
     wait "$app"
     local status=$?
     app=
-    [ "$status" -eq 0 ] || { echo "tavik ended with $status"; cat "$log"; exit 1; }
+    [ "$status" -eq 0 ] || Fails "tavik ended with $status"
 }

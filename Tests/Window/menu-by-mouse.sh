@@ -12,7 +12,7 @@ trap 'cleanup; rm -rf "$data"' EXIT
 app=$!
 waitFor 60 xdotool search --name "Tavik Training" || WindowFails "no window appeared"
 window=$(xdotool search --name "Tavik Training" | head -1)
-waitFor 60 grep -q "The menu shows simList" "$log" || { echo "the list of trainings did not open"; cat "$log"; exit 1; }
+waitFor 60 grep -q "The menu shows simList" "$log" || Fails "the list of trainings did not open"
 sleep 3
 
 # Where the PC builder stands in the menu's list: two cards to a row, three rows to a page.
@@ -40,5 +40,5 @@ Click() {  # Click X Y
 for ((turned = 0; turned < page; ++turned)); do Click 850 527; done
 Click $((column == 0 ? 542 : 738)) $((413 + 66 * row))
 
-waitFor 90 grep -q "value for do resetMotherBoard" "$log" || { echo "the training did not start"; cat "$log"; exit 1; }
+waitFor 90 grep -q "value for do resetMotherBoard" "$log" || Fails "the training did not start"
 EndsCleanly

@@ -13,7 +13,7 @@ app=$!
 waitFor 60 xdotool search --name "Tavik Training" || WindowFails "no window appeared"
 window=$(xdotool search --name "Tavik Training" | head -1)
 # The welcome puts the trainee at the desk and lasts ten seconds; then the board and the CPU show.
-waitFor 60 stepsEnded 1 || { echo "the welcome did not end"; cat "$log"; exit 1; }
+waitFor 60 stepsEnded 1 || Fails "the welcome did not end"
 sleep 1
 
 move() { xdotool mousemove --window "$window" "$1" "$2"; }
@@ -50,11 +50,6 @@ xdotool mouseup 1
 
 # Placed: the outro follows at once, and the step ends three and a half seconds later.
 if ! waitFor 30 stepsEnded 2; then
-    echo "the CPU did not reach its socket"; cat "$log"; exit 1
+    Fails "the CPU did not reach its socket"
 fi
-kill -0 "$app" || { echo "tavik ended by itself"; cat "$log"; exit 1; }
-kill -TERM "$app"
-wait "$app"
-status=$?
-app=
-[ "$status" -eq 0 ] || { echo "tavik ended with $status"; cat "$log"; exit 1; }
+EndsCleanly

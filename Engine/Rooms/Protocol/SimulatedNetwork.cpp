@@ -112,7 +112,7 @@ void SimulatedNetwork::Transmit(PeerId link, bool toRelay, Kind kind, Channel ch
     ++counts_.sent;
     if (channel == Channel::Unreliable) {
         packet.sequence = ++direction.unreliableSent;
-        if (lost(random_)) {
+        if (std::bernoulli_distribution{settings_.unreliableLoss.value_or(settings_.loss)}(random_)) {
             ++counts_.lost;
             return;
         }

@@ -24,6 +24,8 @@ public:
         Duration lag{0};
         /// From 0 to 1.
         double loss = 0;
+        /// The share of unreliable messages lost, if not `loss`.
+        std::optional<double> unreliableLoss;
         /// Each message takes up to this much longer than the lag; by default a quarter of the lag.
         std::optional<Duration> jitter;
         unsigned seed = 1;
@@ -37,6 +39,11 @@ public:
     /// Moves the clock on, and hands over whatever has arrived by then.
     void Advance(Duration step);
     Duration Now() const { return now_; }
+    /// From now on, these shares are lost, as on a network that gets worse or better.
+    void ChangeLoss(double loss, std::optional<double> unreliableLoss = {}) {
+        settings_.loss = loss;
+        settings_.unreliableLoss = unreliableLoss;
+    }
 
     struct Counts {
         size_t sent = 0, lost = 0, delivered = 0;

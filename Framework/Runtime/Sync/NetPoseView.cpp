@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Interaction/SnapZone.h"
+#include "Framework/Runtime/PlatformLink.h"
 
 namespace tavik {
 namespace {
@@ -75,11 +76,21 @@ void NetPoseView::ReadStream(StreamReader& stream) {
     const Seconds sent{stream.Read<float>()};
     const Vec3 position = stream.Read<Vec3>();
     const Quat rotation = stream.Read<Quat>();
+    Heard(held, sent, {position, rotation});
+}
+
+void NetPoseView::OnRestingRPC(float sent, Vec3 position, Quat rotation) {
+    // Only the owner says where the piece lies.
+    if (!netView || RoomClient::Current().CallSender() != netView->OwnerActor()) return;
+    Heard(false, Seconds{sent}, {position, rotation});
+}
+
+void NetPoseView::Heard(bool held, Seconds sent, const Pose& pose) {
     // Hidden here, nothing is played back: the newest pose heard is simply where it is.
     if (!GetObject().IsActive()) {
         if (sent > heard_ &&
             !((netView && netView->IsMine()) || (interactable && interactable->SnappedIn()))) {
-            GetObject().SetPose({position, rotation});
+            GetObject().SetPose(pose);
         }
         heard_ = std::max(heard_, sent);
         return;
@@ -97,11 +108,17 @@ void NetPoseView::ReadStream(StreamReader& stream) {
     if (!samples_.empty() && sent <= samples_.back().sent) return;
     const Seconds offset = Now() - sent;
     offset_ = samples_.empty() ? offset : std::min(offset_, offset);
-    samples_.push_back({sent, Pose{position, rotation}});
+    samples_.push_back({sent, pose});
     if (samples_.size() > kKept) samples_.pop_front();
 }
 
 void NetPoseView::OnDisable() {
+    if (netView && netView->IsMine() && wasHeld_ && !IsRetired() && InSharedRoom()) {
+        // Where it was let go or came to rest, also for the streams that follow.
+        released_ = Sample{Now(), GetObject().GetPose()};
+        netView->Call("OnRestingRPC", NetworkView::Others, static_cast<float>(released_->sent.count()),
+                      released_->pose.position, released_->pose.rotation);
+    }
     if (samples_.empty()) return;
     const bool own = (netView && netView->IsMine()) || (interactable && interactable->SnappedIn()) ||
                      IsTweening(GetObject());

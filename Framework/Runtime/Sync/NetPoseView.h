@@ -16,8 +16,15 @@ namespace tavik {
 ///
 /// Only a held piece streams. Nobody streams or follows while a tween moves the piece, since every member
 /// runs that tween alike, nor follows while this member's snap zone holds it.
-class NetPoseView : public Component, public Streamed {
+///
+/// A piece that has been held and is hidden where it is owned tells the others where it lies, by a call:
+/// streams are lost now and then, and a hidden piece is streamed again only once a second, while a step
+/// often hides what has just been let go.
+class NetPoseView : public Component, public Streamed, public RemoteCallable {
 public:
+    REMOTE_CALLS(OnRestingRPC);
+    bool CalledWhileHidden() const override { return true; }
+
     /// On the same object.
     Ref<Interactable> interactable;
     /// How far behind the holder the others play its poses back: two updates, so that one may be lost.
@@ -35,6 +42,8 @@ public:
     /// back: whatever puts it somewhere while it is hidden, as a step that shows it again in a new place,
     /// is not undone by old poses later.
     void OnDisable() override;
+    /// From the owner, as its copy is hidden: where it lies, as a let-go heard by stream would say.
+    void OnRestingRPC(float sent, Vec3 position, Quat rotation);
 
 private:
     struct Sample {
@@ -44,6 +53,8 @@ private:
     };
 
     bool Streams() const;
+    /// A pose that the owner sent: from a hand that holds the piece, or where it lies since it was let go.
+    void Heard(bool held, Seconds sent, const Pose& pose);
     /// A member who takes over a piece that was streamed to it puts its copy where the piece was last heard
     /// to be, and then streams that pose as where it lies, even if its own playback was over; the others
     /// stop playing back the one before, are where it was last heard to be, and follow the new owner.
