@@ -87,6 +87,20 @@ struct BenchRoom : Users {
     }
 };
 
+/// What the owner's `NetPoseView` streams, heard by that member's copy of the piece as if it came now:
+/// from a hand that holds it, or where it was let go.
+void HearPose(User& user, bool held, Vec3 at) {
+    const World::Scope scope{user};
+    StreamWriter stream;
+    stream.Write(held);
+    if (!held) stream.Write(true);
+    stream.Write(static_cast<float>(user.Now().count()));
+    stream.Write(at);
+    stream.Write(kNoRotation);
+    StreamReader reader{stream.Values()};
+    user.At<NetPoseView>("Piece")->ReadStream(reader);
+}
+
 TEST(InteractableEventSync, RaisesTouchAndGrabWithTheHandAndMirrorsThemOnlyInASharedRoom) {
     for (const bool shared : {false, true}) {
         Bench world;
@@ -576,21 +590,10 @@ TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut
 TEST(MirrorInRoom, APieceHiddenWhileItFollowsIsNotPulledBackWhenShownElsewhere) {
     BenchRoom room{{"Trainer", "Asha"}};
     User& asha = room[1];
-    const auto hear = [&](bool held, Vec3 at) {
-        const World::Scope scope{asha};
-        StreamWriter stream;
-        stream.Write(held);
-        if (!held) stream.Write(true);
-        stream.Write(static_cast<float>(asha.Now().count()));
-        stream.Write(at);
-        stream.Write(kNoRotation);
-        StreamReader reader{stream.Values()};
-        asha.At<NetPoseView>("Piece")->ReadStream(reader);
-    };
     // The trainer carries it along and lets go; Asha hides her copy before it has been played back.
-    hear(true, {0.4f, 1, 0.5f});
+    HearPose(asha, true, {0.4f, 1, 0.5f});
     room.Step();
-    hear(false, {0.6f, 1, 0.5f});
+    HearPose(asha, false, {0.6f, 1, 0.5f});
     asha.At("Piece")->SetActive(false);
     EXPECT_THAT(asha.At("Piece")->Position(), IsAt(0.6f, 1, 0.5f));
 
@@ -869,16 +872,7 @@ TEST(MirrorInRoom, ACopyThatTheCarriersPosesMoveIsCarriedElsewhereBeforeTheGrabI
         const float t = static_cast<float>(frame) / kFrames;
         const Vec3 at = t < 0.5f ? Lerp(from, resting + Vec3{0, 0.1f, 0}, 2 * t)
                                  : Lerp(resting + Vec3{0, 0.1f, 0}, zone, 2 * t - 1);
-        {
-            const World::Scope scope{asha};
-            StreamWriter stream;
-            stream.Write(true);
-            stream.Write(static_cast<float>(asha.Now().count()));
-            stream.Write(at);
-            stream.Write(kNoRotation);
-            StreamReader reader{stream.Values()};
-            asha.At<NetPoseView>("Piece")->ReadStream(reader);
-        }
+        HearPose(asha, true, at);
         room.Step();
     }
     room.Run(0.5s);
