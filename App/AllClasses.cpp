@@ -1,5 +1,6 @@
 #include "App/AllClasses.h"
 
+#include "App/ClassFolders.h"
 #include "Engine/Animation/Classes.h"
 #include "Engine/Audio/Classes.h"
 #include "Engine/Interaction/Classes.h"
@@ -19,17 +20,6 @@
 #include "Framework/Platform/Web/Classes.h"
 #include "Framework/Platform/Widgets/Classes.h"
 #include "Framework/Runtime/Classes.h"
-#include "Implementations/corvane-reactor/Common/Classes.h"
-#include "Implementations/corvane-reactor/FirstSimulation/Classes.h"
-#include "Implementations/corvane-reactor/Module3/Classes.h"
-#include "Implementations/corvane-reactor/Module4/Classes.h"
-#include "Implementations/corvane-reactor/Module5/Classes.h"
-#include "Implementations/corvane-reactor/SingleUser/Classes.h"
-#include "Implementations/kalmor-simulation/Common/Classes.h"
-#include "Implementations/kalmor-simulation/M1/Classes.h"
-#include "Implementations/kalmor-simulation/M2/Classes.h"
-#include "Implementations/kalmor-simulation/M3/Classes.h"
-#include "Implementations/kalmor-simulation/M5/Classes.h"
 
 namespace tavik {
 
@@ -70,17 +60,7 @@ std::shared_ptr<Registry> AllClasses() {
     RegisterFurnitureSample(*all);
     RegisterInModuleSample(*all);
 
-    RegisterCorvaneReactorCommon(*all);
-    RegisterCorvaneReactorFirstSimulation(*all);
-    RegisterCorvaneReactorSingleUser(*all);
-    RegisterCorvaneReactorModule3(*all);
-    RegisterCorvaneReactorModule4(*all);
-    RegisterCorvaneReactorModule5(*all);
-    RegisterKalmorCommon(*all);
-    RegisterKalmorM1(*all);
-    RegisterKalmorM2(*all);
-    RegisterKalmorM5(*all);
-    RegisterKalmorM3(*all);
+    for (const ClassFolder& folder : ClassFolders()) folder.add(*all);
     return all;
 }
 

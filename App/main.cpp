@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "App/AllClasses.h"
+#include "App/ClassFolders.h"
 #include "App/ConsoleLog.h"
 #include "App/HeadsetLoop.h"
 #include "App/LocalRelay.h"
@@ -10,6 +11,7 @@
 #include "App/Settings.h"
 #include "App/WindowLoop.h"
 #include "Engine/Core/Content/CheckContent.h"
+#include "Engine/Core/Content/Content.h"
 #include "Engine/Devices/Offscreen.h"
 #include "Engine/Web/PreferenceStore.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
     return options.Run(argc, argv, [&] {
         const std::vector<std::string> folders = ContentFolders(content);
         if (checkContent) {
-            const auto faults = CheckContent({.classes = AllClasses(), .contentFolders = folders});
+            auto faults = CheckContent({.classes = AllClasses(), .contentFolders = folders});
+            Content content{AllClasses(), folders};
+            std::ranges::move(CheckClassFolders(content), std::back_inserter(faults));
             for (const std::string& fault : faults) std::cout << fault << '\n';
             return faults.empty() ? 0 : 1;
         }

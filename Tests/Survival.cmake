@@ -8,9 +8,8 @@ set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
 set(survival_known_faults)
 
-set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
-file(STRINGS ${catalogue} lines)
+# The catalogue's lines, each module's entry in one.
+set(lines ${TAVIK_CATALOGUE_LINES})
 
 # survive(NAME options...): a run of `playthrough` that has to finish, once for every seed.
 function(survive name)

@@ -29,10 +29,23 @@ int Integer(const std::string& file, const YAML::Node& node, const char* what, i
     return value;
 }
 
+/// A training's ID is its place in the menu's list; a number stands for itself.
+int ModuleOf(const std::map<std::string, int>& places, const YAML::Node& module, const std::string& file) {
+    if (module && module.IsScalar()) {
+        if (const auto place = places.find(module.Scalar()); place != places.end()) return place->second;
+        int number = 0;
+        if (!YAML::convert<int>::decode(module, number))
+            Fault(file, module, "module '" + module.Scalar() + "' is not a training of the catalogue's menu");
+    }
+    return Integer(file, module, "module", 0, 1000000);
+}
+
 }  // namespace
 
 StepTexts StepTexts::Load(const std::string& folder) {
     StepTexts texts;
+    const std::filesystem::path catalogue = std::filesystem::path{folder} / "catalogue.yaml";
+    if (std::filesystem::is_regular_file(catalogue)) texts.ReadCatalogue(catalogue.string());
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator{folder})
         if (entry.is_regular_file() && entry.path().filename() == "steps.yaml") files.push_back(entry.path());
@@ -46,6 +59,21 @@ StepTexts StepTexts::Load(const std::string& folder) {
     return texts;
 }
 
+void StepTexts::ReadCatalogue(const std::string& file) {
+    YAML::Node root;
+    try {
+        root = YAML::LoadFile(file);
+    } catch (const YAML::Exception& error) {
+        throw std::runtime_error{file + ":" + std::to_string(error.mark.line + 1) + ": " + error.msg};
+    }
+    places_.clear();
+    // The menu lists the modules that have a title, in the catalogue's order.
+    for (const auto& entry : root["modules"]) {
+        if (entry.second.IsMap() && entry.second["title"])
+            places_.emplace(entry.first.Scalar(), static_cast<int>(places_.size()) + 1);
+    }
+}
+
 void StepTexts::Add(const std::string& yaml, const std::string& file) {
     YAML::Node root;
     try {
@@ -57,7 +85,7 @@ void StepTexts::Add(const std::string& yaml, const std::string& file) {
     const YAML::Node client = root["client"];
     if (!client || !client.IsScalar() || client.Scalar().empty())
         Fault(file, root, "client must name a client");
-    const int module = Integer(file, root["module"], "module", 0, 1000000);
+    const int module = ModuleOf(places_, root["module"], file);
     const YAML::Node steps = root["steps"];
     if (!steps || !steps.IsSequence()) Fault(file, root, "steps must be a list");
     if (steps.size() > kSteps) Fault(file, steps[kSteps], "at most ten steps, 0 to 9");

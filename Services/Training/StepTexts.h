@@ -15,11 +15,16 @@ struct StepText {
     std::string text;
 };
 
-/// The step panel's texts of every client, read from the `steps.yaml` files below a content folder.
+/// The step panel's texts of every client, read from the `steps.yaml` files below a content folder. A file
+/// names its module by the catalogue's ID of a training, whose number is its place in the menu's list, or by
+/// the number itself.
 class StepTexts {
 public:
-    /// Reads every `steps.yaml` below `folder`; throws with FILE:LINE: message at the first fault.
+    /// Reads every `steps.yaml` below `folder`, with the trainings of its `catalogue.yaml`; throws with
+    /// FILE:LINE: message at the first fault.
     static StepTexts Load(const std::string& folder);
+    /// Learns the trainings' numbers from a catalogue file.
+    void ReadCatalogue(const std::string& file);
     /// Reads one file's text; `file` names it in faults.
     void Add(const std::string& yaml, const std::string& file);
 
@@ -31,6 +36,8 @@ public:
 
 private:
     std::map<std::string, std::vector<StepText>> clients_;
+    /// From a training's ID to its place in the menu's list, counted from 1.
+    std::map<std::string, int> places_;
 };
 
 }  // namespace tavik

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Engine/Core/Content/Content.h"
 #include "Framework/Platform/Menus/AvatarOptionsScript.h"
 #include "Framework/Platform/Menus/EventPointHandler.h"
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
@@ -44,6 +45,20 @@ TEST(MainMenu, RegistersTheDeviceSignsInByPasswordAndListsTheTrainings) {
     EXPECT_EQ(world.At<Text>("UserName")->text, "asha");
     EXPECT_EQ(world.At<Text>("SimsHeading/Title")->text, "Train on your own");
     EXPECT_TRUE(world.At("bottomPanel")->IsActive());
+
+    // The catalogue's trainings, in its order, each with its scene, its root and the picture that the build
+    // drew; the samples open only on their own.
+    const Catalogue& catalogue = world.GetContent().GetCatalogue();
+    std::vector<std::string> titles;
+    for (const std::string& id : catalogue.trainings) titles.push_back(catalogue.modules.at(id).title);
+    EXPECT_EQ(world.Menu().simNames, titles);
+    for (size_t i = 0; i < catalogue.trainings.size() && i < world.Menu().prefabList.size(); ++i) {
+        const Catalogue::Module& module = catalogue.modules.at(catalogue.trainings[i]);
+        EXPECT_EQ(world.Menu().prefabList[i].sceneName, module.scene) << i;
+        EXPECT_EQ(world.Menu().prefabList[i].prefab.name, module.root) << i;
+        EXPECT_TRUE(world.Menu().simImage.at(i)) << i;
+    }
+    EXPECT_THAT(world.Menu().prefabs, Not(Contains(Template{"DemoSim"})));
 
     // Every training, in rows of two; opening the list again adds none.
     const size_t trainings = world.Menu().simNames.size();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Content/Content.h"
 #include "Services/Training/StepTexts.h"
 #include "Tests/Support/TestWorld.h"
 
@@ -15,7 +16,8 @@ TEST(StepTexts, NamesEachFaultByFileAndLine) {
               "steps.yaml:3: a step has at most three texts"},
              {"client: A\nmodule: 1\nsteps: [[a], [b], [c], [d], [e], [f], [g], [h], [i], [j], [k]]",
               "steps.yaml:3: at most ten steps"},
-             {"client: A\nmodule: one\nsteps: []", "steps.yaml:2: module must be a whole number"},
+             {"client: A\nmodule: one\nsteps: []", "steps.yaml:2: module 'one' is not a training"},
+             {"client: A\nmodule: -1\nsteps: []", "steps.yaml:2: module must be a whole number"},
              {"module: 1\nsteps: []", "steps.yaml:1: client must name a client"},
              {"client: A\nmodule: 1\nsteps:\n  - [a]\n  - {b: c}", "steps.yaml:5: each step is a list"},
              {"client: A\nmodule: 1\nsteps: [[a, [b]]]", "steps.yaml:3: expected a text"},
@@ -29,6 +31,42 @@ TEST(StepTexts, NamesEachFaultByFileAndLine) {
             EXPECT_THAT(error.what(), HasSubstr(fault)) << yaml;
         }
     }
+}
+
+// A file names its training, whose number is its place among the catalogue's modules that have a title.
+TEST(StepTexts, FilesATrainingsTextsUnderItsPlaceInTheMenusList) {
+    const TemporaryFolder folder;
+    StepTexts texts;
+    texts.ReadCatalogue(folder.Write("catalogue.yaml",
+                                     "modules:\n  hall: {scene: Hall, title: The hall}\n"
+                                     "  shed: {scene: Shed}\n  yard: {scene: Yard,\n"
+                                     "         title: The yard}\n"));
+    texts.Add("client: A\nmodule: yard\nsteps: [[a]]", "yard/steps.yaml");
+    texts.Add("client: A\nmodule: 7\nsteps: [[b]]", "seven/steps.yaml");
+    EXPECT_THAT(texts.Of("A"),
+                ElementsAre(testing::Field(&StepText::module, 2), testing::Field(&StepText::module, 7)));
+    EXPECT_THROW(texts.Add("client: A\nmodule: shed\nsteps: [[c]]", "shed/steps.yaml"), std::runtime_error);
+}
+
+// The application asks for the texts of the training that the menu started by its place in the list.
+TEST(StepTexts, EachTrainingsFileIsFoundUnderTheNumberThatTheMenuAsksFor) {
+    namespace fs = std::filesystem;
+    const StepTexts texts = StepTexts::Load(TAVIK_CONTENT);
+    TestWorld world;
+    const Catalogue& catalogue = world.GetContent().GetCatalogue();
+    int found = 0;
+    for (const std::string& id : catalogue.trainings) {
+        const fs::path file = fs::path{TAVIK_CONTENT} /
+                              fs::path{catalogue.modules.at(id).walkthrough}.parent_path() / "steps.yaml";
+        if (!fs::exists(file)) continue;
+        ++found;
+        const std::string first = YAML::LoadFile(file.string())["steps"][0][0].as<std::string>();
+        const int number = catalogue.PlaceOf(id) + 1;
+        EXPECT_THAT(texts.Of("Corvane"), Contains(testing::AllOf(testing::Field(&StepText::module, number),
+                                                                 testing::Field(&StepText::text, first))))
+            << id << " at " << number;
+    }
+    EXPECT_GE(found, 8);
 }
 
 TEST(StepTexts, RefusesTwoFilesForOneModule) {

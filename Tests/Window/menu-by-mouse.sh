@@ -15,12 +15,14 @@ window=$(xdotool search --name "Tavik Training" | head -1)
 waitFor 60 grep -q "The menu shows simList" "$log" || Fails "the list of trainings did not open"
 sleep 3
 
-# Where the PC builder stands in the menu's list: two cards to a row, three rows to a page.
-menu=$(dirname "$0")/../../Content/menu/scene.yaml
-index=$(sed -n '/^ *prefabs: \[/,/\]/p' "$menu" | tr -d '[]\n ' | sed 's/^prefabs://' | tr ',' '\n' |
-        grep -n -x ExampleProjectSimScript | cut -d: -f1)
+# Where the PC builder stands in the menu's list, which holds the catalogue's modules with a title in their
+# order: two cards to a row, three rows to a page.
+catalogue=$(dirname "$0")/../../Content/catalogue.yaml
+index=$(awk '/^[a-z]+:/ { section = $1 }
+             section == "modules:" && /^  [A-Za-z0-9_-]+: \{/ { id = $1; sub(":", "", id) }
+             section == "modules:" && id != "" && /title: / && !(id in listed) { listed[id] = n++; if (id == "pc-builder") print listed[id] }' \
+        "$catalogue")
 [ -n "$index" ] || { echo "the PC builder is not in the menu's list"; exit 1; }
-index=$((index - 1))
 row=$((index / 2 % 3)) page=$((index / 6)) column=$((index % 2))
 
 # The hand turns its ray onto the panel, and the button is held down for a moment, as a person clicks.

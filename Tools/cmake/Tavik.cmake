@@ -66,6 +66,17 @@ function(tavik_library name)
     endif()
 endfunction()
 
+# tavik_classes(NAME [PUBLIC libraries...] [PRIVATE libraries...] [SOURCES globs...])
+# The library of one folder of a client in Implementations, like tavik_library, whose classes the function
+# Register<NAME>(Registry&) of the folder's Classes.h adds. The application links every such library and calls
+# every such function: a module's folder is all that it needs.
+function(tavik_classes name)
+    tavik_library(${name} ${ARGN})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY TAVIK_CLASS_LIBRARIES ${name})
+    set_property(GLOBAL APPEND PROPERTY TAVIK_CLASS_FOLDERS ${folder})
+endfunction()
+
 # tavik_precompile(TARGET [ENGINE] [HEADERS headers...])
 # Precompiles, for each file of the target, the standard library headers that nearly every file includes,
 # and with ENGINE the engine's objects and components too: together about half of a file's compile time.

@@ -24,15 +24,45 @@ void ParseAllFiles(Content& content, Faults& faults) {
     }
 }
 
+/// A root whose file is missing is named from the catalogue without a line of its own: the module's entry has
+/// it.
+void CheckRoot(Content& content, const std::string& id, const Catalogue::Module& module, Faults& faults) {
+    try {
+        const auto file = content.GetCatalogue().templates.find(module.root);
+        content.Load<Template>(module.root);
+        if (file != content.GetCatalogue().templates.end()) content.Open(content.NameValue(file->second));
+    } catch (const ContentError& error) {
+        const Fault entry = module.source.Complaint("");
+        for (Fault fault : error.faults) {
+            if (fault.file == entry.file && fault.line == 1) {
+                fault.line = entry.line;
+                fault.message = Format("module '{}': {}", id, fault.message);
+            }
+            faults.Add(fault);
+        }
+    }
+}
+
+/// A training of the menu's list has a root to start and the picture that the build draws of it.
+void CheckTraining(Content& content, const std::string& id, const Catalogue::Module& module, Faults& faults) {
+    if (module.root.empty())
+        faults.Add(module.source.Complaint(Format("module '{}': a training of the menu needs a root", id)));
+    const std::string picture = Format("menu/pictures/{}.png", id);
+    if (!content.Locate(picture)) {
+        faults.Add(module.source.Complaint(
+            Format("module '{}': there is no picture {} for the menu, which the build draws", id, picture)));
+    }
+}
+
 void CheckModules(Content& content, Faults& faults) {
     const Catalogue& catalogue = content.GetCatalogue();
     for (const auto& [id, module] : catalogue.modules) {
-        const Value entry = content.NameValue(id);
         if (!catalogue.scenes.contains(module.scene)) {
-            faults.Add(
-                entry.Complaint(Format("module '{}': there is no scene named '{}'", id, module.scene)));
+            faults.Add(module.source.Complaint(
+                Format("module '{}': there is no scene named '{}'", id, module.scene)));
         }
-        if (!module.root.empty()) faults.Try([&] { content.Load<Template>(module.root); });
+        if (!module.root.empty()) CheckRoot(content, id, module, faults);
+        if (!module.title.empty()) CheckTraining(content, id, module, faults);
         if (!module.walkthrough.empty())
             faults.Try([&] { content.Open(content.NameValue(module.walkthrough)); });
     }
@@ -97,7 +127,14 @@ std::vector<std::string> CheckContent(WorldSettings settings) {
         CheckBuildIndices(world.GetContent(), faults);
         BuildEverything(world, faults);
     });
-    for (const Fault& fault : faults.All()) lines.push_back(fault.Text());
+    for (const Fault& fault : faults.All()) {
+        // A name from code has no line of its own; the same fault at a module's entry says where it is.
+        const bool placed = fault.line == 1 && std::ranges::any_of(faults.All(), [&](const Fault& other) {
+                                return other.file == fault.file && other.line > 1 &&
+                                       other.message.ends_with(": " + fault.message);
+                            });
+        if (!placed) lines.push_back(fault.Text());
+    }
     return lines;
 }
 

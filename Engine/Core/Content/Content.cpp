@@ -41,6 +41,11 @@ const Catalogue& Content::GetCatalogue() {
         all.scenes.merge(one.scenes);
         all.templates.merge(one.templates);
         all.modules.merge(one.modules);
+        // A folder before this one that has a module of the same ID keeps its place in the list.
+        for (std::string& id : one.trainings) {
+            if (std::ranges::find(all.trainings, id) == all.trainings.end() && !one.modules.contains(id))
+                all.trainings.push_back(std::move(id));
+        }
     }
     return catalogue_.emplace(std::move(all));
 }

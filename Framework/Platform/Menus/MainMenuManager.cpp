@@ -66,6 +66,7 @@ void MainMenuManager::OnCreate() {
     Switch(bottomPanel, false);
     OpenScreen(e_ScreenNames::loading);
 
+    if (sceneNames.empty()) ListTheCatalogue();
     prefabList.clear();
     for (size_t i = 0; i < sceneNames.size(); ++i) {
         prefabList.push_back({i < simNames.size() ? simNames[i] : "", sceneNames[i],

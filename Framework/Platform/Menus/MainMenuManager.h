@@ -86,11 +86,12 @@ public:
     /// Each time a scene load that this menu started is done.
     EVENT(SceneLoaded);
     FIELD(std::string, MainMenuSceneName, "Menu");
-    FIELD(std::vector<std::string>, simNames);
-    FIELD(std::vector<std::string>, sceneNames);
-    FIELD(std::vector<Template>, prefabs);
+    // The trainings, one index for each: the catalogue's, in its order, unless the scene names its own.
+    OPTIONAL_FIELD(std::vector<std::string>, simNames);
+    OPTIONAL_FIELD(std::vector<std::string>, sceneNames);
+    OPTIONAL_FIELD(std::vector<Template>, prefabs);
     /// Where an entry has none, its picture stays as the entry template has it.
-    FIELD(std::vector<std::optional<Asset<Texture>>>, simImage);
+    OPTIONAL_FIELD(std::vector<std::optional<Asset<Texture>>>, simImage);
     Ref<Object> activeSim;
     OPTIONAL_FIELD(Ref<Object>, simContent);
     OPTIONAL_FIELD(Template, horizontalGroup);
@@ -142,6 +143,8 @@ public:
 
     // The trainings
     void PopulateSimListMenu();
+    /// Fills the lists of trainings from the catalogue's, with the pictures that the build drew of them.
+    void ListTheCatalogue();
     void OnSceneSelected(int index);
     void OnStartSessionPressed();
     void OnJoinSessionPressed();

@@ -1,4 +1,5 @@
 // The menu's list of trainings, starting one alone or in a shared room, and the way back.
+#include "Engine/Core/Content/Content.h"
 #include "Engine/Core/World.h"
 #include "Engine/Rooms/RoomClient.h"
 #include "Framework/Platform/Menus/LevelLoaderRedirect.h"
@@ -27,6 +28,25 @@ void SetPicture(Object& entry, const Asset<Texture>& picture) {
 }
 
 }  // namespace
+
+void MainMenuManager::ListTheCatalogue() {
+    Content& content = GetWorld().GetContent();
+    const Catalogue& catalogue = content.GetCatalogue();
+    for (const std::string& id : catalogue.trainings) {
+        const Catalogue::Module& module = catalogue.modules.at(id);
+        simNames.push_back(module.title);
+        sceneNames.push_back(module.scene);
+        prefabs.push_back(Template{module.root});
+        // Drawn by the build from the training's own scene.
+        std::optional<Asset<Texture>> picture;
+        try {
+            picture = content.Load<Asset<Texture>>(Format("menu/pictures/{}.png", id));
+        } catch (const ContentError& error) {
+            Log::Warning("The menu shows {} without its picture: {}", id, error.what());
+        }
+        simImage.push_back(std::move(picture));
+    }
+}
 
 bool MainMenuManager::InMenuScene() const {
     return GetWorld().SceneName() == MainMenuSceneName;
