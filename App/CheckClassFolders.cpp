@@ -28,7 +28,13 @@ std::vector<std::string> RootClasses(Content& content) {
 }  // namespace
 
 std::vector<std::string> CheckClassFolders(Content& content) {
-    const std::vector<std::string> roots = RootClasses(content);
+    std::vector<std::string> roots;
+    try {
+        roots = RootClasses(content);
+    } catch (const ContentError&) {
+        // A catalogue that cannot be read is a fault that checking the content reports.
+        return {};
+    }
     std::vector<std::string> faults;
     for (const ClassFolder& folder : ClassFolders()) {
         if (std::filesystem::path{folder.path}.filename() == "Common") continue;
