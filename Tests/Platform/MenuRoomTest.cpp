@@ -23,8 +23,21 @@ size_t Lines(const TestWorld& world, std::string_view text) {
                                  [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+/// The narrator sample, listed after the PC builder as a training of another scene would be.
+void ListTheNarratorAfterThePcBuilder(MenuWorld& member) {
+    MainMenuManager& menu = member.Menu();
+    const size_t at = member.PcBuilder() + 1;
+    menu.prefabList.insert(menu.prefabList.begin() + at,
+                           {"The narrator", "Narrator", Template{"NarratorSample"}});
+    menu.simNames.insert(menu.simNames.begin() + at, "The narrator");
+    menu.sceneNames.insert(menu.sceneNames.begin() + at, "Narrator");
+    menu.prefabs.insert(menu.prefabs.begin() + at, Template{"NarratorSample"});
+    menu.simImage.insert(menu.simImage.begin() + at, std::nullopt);
+}
+
 TEST(MenuRoom, TheTrainerOpensARoomThatTheTraineeJoinsByItsCode) {
     Classroom room;
+    room.beforeSignIn = ListTheNarratorAfterThePcBuilder;
     MenuWorld& trainer = room.SignIn("asha", kTrainerPassword);
     MenuWorld& trainee = room.SignIn("ravi", kTraineePassword);
     EXPECT_EQ(trainee.Screen(), e_ScreenNames::joinSession);
