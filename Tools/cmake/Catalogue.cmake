@@ -2,8 +2,8 @@
 # how their pictures are drawn and how CI plays them. CMake runs again when the catalogue changes.
 #
 # The catalogue writes each module as one flow map, which may go on over further lines indented deeper. Its
-# plays and picture options are plain or "double-quoted" texts. Tests/Catalogue checks that what is read here
-# is what the application reads.
+# plays and picture options are plain or "double-quoted" texts. Tests/App/CatalogueTest.cpp checks that what is
+# read here is what the application reads.
 #
 # After tavik_read_catalogue():
 #   TAVIK_CATALOGUE_LINES        the catalogue's lines, each module's entry joined into one
