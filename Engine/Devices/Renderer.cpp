@@ -458,7 +458,8 @@ void Renderer::Impl::Use(const MaterialLook& look, uint32_t lamps, bool particle
                                  .spots = count(Light::Kind::Spot),
                                  .mainTexture = look.mainTexture || softDisc,
                                  .detailTexture = bool{look.detailTexture},
-                                 .fog = scene.fog.w > 0});
+                                 .fog = scene.fog.w > 0,
+                                 .grime = look.grime > 0});
     gl::Program& program = *form.program;
     if (bound != &form) {
         program.Use();
@@ -498,6 +499,7 @@ void Renderer::Impl::Use(const MaterialLook& look, uint32_t lamps, bool particle
         glUniform1f(program.Uniform("u_metallic"), look.metallic);
         glUniform1f(program.Uniform("u_smoothness"), look.smoothness);
         glUniform1f(program.Uniform("u_fade"), look.fade);
+        if (look.grime > 0) glUniform2f(program.Uniform("u_grime"), look.grime, look.grimeReach);
         form.look = &look;
     }
     if (applied == &look) return;
