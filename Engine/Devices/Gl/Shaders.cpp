@@ -148,13 +148,16 @@ float Noise(vec3 p) {
                f.z);
 }
 
-// How thick the grime lies here, from 0 to 1: smudges of three sizes, thinning to nothing at their reach.
+// How thick the grime lies here, from 0 to 1: smudges of three sizes within a ragged outline of broad
+// blots, thinning to nothing at their reach.
 float Grime(out float shade) {
     vec3 p = v_world / u_grime.x;
-    float n = 0.55 * Noise(p) + 0.3 * Noise(p * 2.3 + 7.1) + 0.15 * Noise(p * 5.7 + 3.4);
+    float blot = Noise(p * 0.35 + 11.0);
+    float n = 0.5 * Noise(p) + 0.3 * Noise(p * 2.3 + 7.1) + 0.2 * Noise(p * 5.7 + 3.4);
     shade = Noise(p * 9.0 + 1.7);
-    float edge = 1.0 - smoothstep(0.35, 1.0, length(v_uv) / u_grime.y + (n - 0.5) * 0.6);
-    return clamp(edge * smoothstep(0.25, 0.75, n), 0.0, 1.0);
+    float r = length(v_uv) / u_grime.y;
+    float edge = (1.0 - smoothstep(0.2, 0.95, r + (blot - 0.5) * 1.1 + (n - 0.5) * 0.3)) * (1.0 - smoothstep(0.7, 1.0, r));
+    return clamp(edge * smoothstep(0.3, 0.8, n), 0.0, 1.0);
 }
 #endif
 
@@ -180,7 +183,7 @@ void main() {
     float shade;
     float thick = Grime(shade);
     float wiped = 1.0 - u_fade;
-    float alpha = clamp(base.a, 0.0, 1.0) * smoothstep(wiped, wiped + 0.3, thick) * u_fade;
+    float alpha = clamp(base.a, 0.0, 1.0) * smoothstep(wiped, wiped + 0.3, thick) * u_fade * 0.9;
     base.rgb *= mix(0.65, 1.15, shade) * mix(1.2, 0.8, thick);
 #else
     float alpha = clamp(base.a, 0.0, 1.0) * u_fade;
