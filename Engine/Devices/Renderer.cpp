@@ -343,7 +343,12 @@ void Renderer::Impl::Gather(World& world) {
                 scene.surfaces.push_back(surface);
             }
         }
-        if (solid) solids.push_back({bounds, casts && renderer->castShadows, geometry.footprint, model});
+        // A piece drawn in to nothing by a blend shape at full weight, waiting to build itself up, is not
+        // there to throw a patch or to take one.
+        const bool collapsed =
+            std::ranges::any_of(renderer->BlendShapeWeights(), [](float weight) { return weight >= 100; });
+        if (solid && !collapsed)
+            solids.push_back({bounds, casts && renderer->castShadows, geometry.footprint, model});
     }
     scene.shadows = GroundShadows(solids);
 
