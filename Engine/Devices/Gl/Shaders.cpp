@@ -143,9 +143,11 @@ float Noise(vec3 p) {
     vec3 i = floor(p);
     vec3 f = fract(p);
     f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
-               mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y),
-               f.z);
+    float near = mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                     mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y);
+    float far = mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                    mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y);
+    return mix(near, far, f.z);
 }
 
 // How thick the grime lies here, from 0 to 1: smudges of three sizes within a ragged outline of broad
@@ -156,7 +158,8 @@ float Grime(out float shade) {
     float n = 0.5 * Noise(p) + 0.3 * Noise(p * 2.3 + 7.1) + 0.2 * Noise(p * 5.7 + 3.4);
     shade = Noise(p * 9.0 + 1.7);
     float r = length(v_uv) / u_grime.y;
-    float edge = (1.0 - smoothstep(0.2, 0.95, r + (blot - 0.5) * 1.1 + (n - 0.5) * 0.3)) * (1.0 - smoothstep(0.7, 1.0, r));
+    float ragged = 1.0 - smoothstep(0.2, 0.95, r + (blot - 0.5) * 1.1 + (n - 0.5) * 0.3);
+    float edge = ragged * (1.0 - smoothstep(0.7, 1.0, r));
     return clamp(edge * smoothstep(0.3, 0.8, n), 0.0, 1.0);
 }
 #endif
