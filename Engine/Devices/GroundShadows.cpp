@@ -10,7 +10,8 @@ namespace {
 
 // How far above a surface an object still throws a patch onto it, in metres.
 constexpr float kReach = 2.5f;
-constexpr float kDarkest = 0.6f;
+// Soft enough that a patch reads as shade on the surface, never as a hole or a burn in it.
+constexpr float kDarkest = 0.3f;
 // A part inside something no larger than this (a bolt in a flange, a nut in a table top) throws no patch of
 // its own: the thing around it does.
 constexpr float kLargestHolder = 2.5f;
@@ -147,7 +148,7 @@ std::vector<ShadowDisc> GroundShadows(const std::vector<Solid>& solids) {
         const Vec2 half = Vec2{caster.Size().x, caster.Size().z} * 0.5f;
         discs.push_back({.center = {middle.x, floor, middle.z},
                          .halfSize = half * 1.5f + 0.05f + height * 0.2f,
-                         .darkness = kDarkest * (1 - height / kReach)});
+                         .darkness = kDarkest * (1 - height / kReach) * (1 - height / kReach)});
     }
     return discs;
 }

@@ -9,10 +9,10 @@
 namespace tavik {
 namespace {
 
-constexpr std::array<std::string_view, 13> kKnown{
+constexpr std::array<std::string_view, 15> kKnown{
     "_Color",      "_MainTex",  "_EmissionColor", "_Emission", "_EmissionIntensity",
     "_Brightness", "_Metallic", "_Smoothness",    "_Fade",     "_DetailAlbedoMap",
-    "_Transtion1", "_Opacity",  "_Transition"};
+    "_Transtion1", "_Opacity",  "_Transition",    "_Grime",    "_GrimeReach"};
 
 bool IsKnown(std::string_view name) {
     // Offsets and scales of textures are kept under the texture's name with a suffix.
@@ -64,6 +64,10 @@ MaterialLook MaterialLook::Of(const Material& material, std::set<std::string, st
     // The clean look of a surface that is being cleaned, growing in as it comes clean.
     if (material.HasProperty("_Opacity"))
         look.fade = std::min(look.fade, std::clamp(material.GetFloat("_Opacity"), 0.0f, 1.0f));
+    if (material.HasProperty("_Grime")) {
+        look.grime = std::max(material.GetFloat("_Grime"), 0.0f);
+        look.grimeReach = std::max(material.GetFloat("_GrimeReach"), 1e-3f);
+    }
     look.twoSided = material.twoSided;
     look.queue = material.renderQueue;
 
@@ -89,7 +93,8 @@ MaterialLook MaterialLook::Of(const Material& material, std::set<std::string, st
         break;
     }
     // Dirt that is wiped away fades through see-through to nothing.
-    if (look.fade < 1 && look.pass == Pass::Opaque) look.pass = Pass::Blended;
+    // Grime is see-through between its smudges.
+    if ((look.fade < 1 || look.grime > 0) && look.pass == Pass::Opaque) look.pass = Pass::Blended;
     const bool blends = look.pass != Pass::Opaque;
     if (look.fade <= 0 || (blends && color.a <= 0)) look.pass = Pass::Hidden;
     return look;

@@ -30,6 +30,11 @@ struct MaterialLook {
     float metallic = 0;
     float smoothness = 0.3f;
     float fade = 1;
+    /// Grime (`_Grime`): the size of its smudges in metres, 0 for a plain surface. Grime lies in soft-edged
+    /// smudges of noise out to `grimeReach` from the middle of its texture coordinates; as it fades, the
+    /// lightest of it goes first.
+    float grime = 0;
+    float grimeReach = 1;
     /// Its material's `renderQueue`.
     int queue = 0;
 

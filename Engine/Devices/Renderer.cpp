@@ -343,7 +343,12 @@ void Renderer::Impl::Gather(World& world) {
                 scene.surfaces.push_back(surface);
             }
         }
-        if (solid) solids.push_back({bounds, casts && renderer->castShadows, geometry.footprint, model});
+        // A piece drawn in to nothing by a blend shape at full weight, waiting to build itself up, is not
+        // there to throw a patch or to take one.
+        const bool collapsed =
+            std::ranges::any_of(renderer->BlendShapeWeights(), [](float weight) { return weight >= 100; });
+        if (solid && !collapsed)
+            solids.push_back({bounds, casts && renderer->castShadows, geometry.footprint, model});
     }
     scene.shadows = GroundShadows(solids);
 
@@ -458,7 +463,8 @@ void Renderer::Impl::Use(const MaterialLook& look, uint32_t lamps, bool particle
                                  .spots = count(Light::Kind::Spot),
                                  .mainTexture = look.mainTexture || softDisc,
                                  .detailTexture = bool{look.detailTexture},
-                                 .fog = scene.fog.w > 0});
+                                 .fog = scene.fog.w > 0,
+                                 .grime = look.grime > 0});
     gl::Program& program = *form.program;
     if (bound != &form) {
         program.Use();
@@ -498,6 +504,7 @@ void Renderer::Impl::Use(const MaterialLook& look, uint32_t lamps, bool particle
         glUniform1f(program.Uniform("u_metallic"), look.metallic);
         glUniform1f(program.Uniform("u_smoothness"), look.smoothness);
         glUniform1f(program.Uniform("u_fade"), look.fade);
+        if (look.grime > 0) glUniform2f(program.Uniform("u_grime"), look.grime, look.grimeReach);
         form.look = &look;
     }
     if (applied == &look) return;

@@ -82,9 +82,11 @@ TEST(LockPanel, FitsTheThreeToolsFromTheHandInTurnAndNothingAfterThem) {
     place("LotoLockTrigger");
     world.Run(2.1s);
     EXPECT_EQ(world.At("DangerTag")->Parent(), hand);
+    EXPECT_FALSE(world.At("S_DangerTag/Face")->IsActive()) << "a tag's words show only once it is fitted";
     place("DangerTagTrigger");
     EXPECT_EQ(world.At<MeshRenderer>("S_DangerTag")->SharedMaterials(),
               world.At<MeshRenderer>("DangerTag")->SharedMaterials());
+    EXPECT_TRUE(world.At("S_DangerTag/Face")->IsActive());
     // The fitting is over, and with nothing to say so is the step: the VCS box's question is open.
     ASSERT_TRUE(world.RunUntil([&] { return world.Step() == "S7_CheckVCS" && world.SubStep() == 1; }));
 

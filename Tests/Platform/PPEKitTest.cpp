@@ -1,5 +1,6 @@
 #include "Framework/Platform/Ppe/PPEKitManager.h"
 #include "Framework/Runtime/Feedback/ShaderValues.h"
+#include "Framework/Runtime/Player/HandLook.h"
 #include "Tests/Support/Trainee.h"
 
 namespace tavik {
@@ -46,9 +47,19 @@ constexpr auto kKit = R"(
         - {id: GogglesBox, Toggle: {}, PPEToggler: {}}
 )";
 
+// A hand of one finger, gloved as it is modelled, and a sample of each of its looks.
+constexpr auto kHand = R"(
+- id: Hand
+  HandLook: {gloved: [shared/materials/glove], bare: [shared/materials/skin]}
+  children:
+    - {id: Finger, MeshRenderer: {model: {shapes: [{box: [0.02, 0.02, 0.08], material: shared/materials/glove}]}}}
+- {id: GloveSample, at: [5, 0, 5], MeshRenderer: {model: {shapes: [{box: [0.01, 0.01, 0.01], material: shared/materials/glove}]}}}
+- {id: SkinSample, at: [5, 0, 5], MeshRenderer: {model: {shapes: [{box: [0.01, 0.01, 0.01], material: shared/materials/skin}]}}}
+)";
+
 struct Kit : TestWorld, Trainee {
-    Kit() : Trainee{static_cast<TestWorld&>(*this)} {
-        Open(std::string{kRig} + kKit);
+    explicit Kit(std::string scene = kKit) : Trainee{static_cast<TestWorld&>(*this)} {
+        Open(std::string{kRig} + scene);
         Run(kFrame * 2);
     }
 
@@ -109,6 +120,42 @@ TEST(PPEKit, GivesEveryItemAWearerAndTheHighlightsItIsAskedFor) {
     EXPECT_EQ(Ref<Object>{wearers[1]->GetObject()}, world.At("GlovesItem"));
     EXPECT_TRUE(world.At("GlovesItem")->Get<EmissionIntensityHandler>());
     EXPECT_THAT(world.Manager()->GetPPEInteractables(), SizeIs(3));
+}
+
+// The kit with its gloves worn on the hands, and a hand.
+std::string KitAndHand() {
+    std::string scene = std::string{kKit} + kHand;
+    const std::string gloves = "id: GlovesItem,";
+    scene.replace(scene.find(gloves), gloves.size(), gloves + " PPEKitWearer: {onHands: true},");
+    return scene;
+}
+
+bool Shows(const TestWorld& world, std::string_view sample) {
+    return world.At<MeshRenderer>("Finger")->SharedMaterial() ==
+           world.At<MeshRenderer>(sample)->SharedMaterial();
+}
+
+bool Gloved(const TestWorld& world) {
+    return Shows(world, "GloveSample");
+}
+
+TEST(PPEKit, TheHandsAreBareUntilTheGlovesAreWorn) {
+    Kit world{KitAndHand()};
+    EXPECT_FALSE(Gloved(world));
+    EXPECT_TRUE(Shows(world, "SkinSample"));
+    world.Wear("Helmet");
+    EXPECT_FALSE(Gloved(world)) << "only the gloves change the hands";
+    world.Wear("Gloves");
+    EXPECT_TRUE(Gloved(world));
+}
+
+TEST(PPEKit, AKitLeftBeforeItsGlovesAreWornGivesTheHandsTheirGlovesBack) {
+    Kit world{KitAndHand()};
+    ASSERT_FALSE(Gloved(world));
+    world.At("Kit")->Destroy();
+    world.Run(TestWorld::kFrame * 2);
+    EXPECT_TRUE(Gloved(world));
+    EXPECT_TRUE(HandLook::Gloved()) << "and a hand made later is gloved too";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace tavik::gl {
 std::string SurfaceForm::Defines() const {
     return Format(
         "#define MODE {}\n#define SUNS {}\n#define LAMPS {}\n#define SPOTS {}\n#define MAIN_TEX {}\n"
-        "#define DETAIL_TEX {}\n#define FOG {}\n",
-        mode, suns, lamps, spots, int{mainTexture}, int{detailTexture}, int{fog});
+        "#define DETAIL_TEX {}\n#define FOG {}\n#define GRIME {}\n",
+        mode, suns, lamps, spots, int{mainTexture}, int{detailTexture}, int{fog}, int{grime});
 }
 
 const char* const kSurfaceVertex = R"(
@@ -66,6 +66,7 @@ uniform float u_brightness;
 uniform float u_metallic;
 uniform float u_smoothness;
 uniform float u_fade;
+uniform vec2 u_grime;  // the smudges' size in metres, and how far from the middle they reach
 
 uniform vec3 u_eye;
 uniform vec3 u_skyAmbient;
@@ -130,6 +131,39 @@ vec3 Lit(vec3 base) {
     return color;
 }
 
+#if GRIME
+float Hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+// Smooth value noise from 0 to 1.
+float Noise(vec3 p) {
+    vec3 i = floor(p);
+    vec3 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float near = mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                     mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y);
+    float far = mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                    mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y);
+    return mix(near, far, f.z);
+}
+
+// How thick the grime lies here, from 0 to 1: smudges of three sizes within a ragged outline of broad
+// blots, thinning to nothing at their reach.
+float Grime(out float shade) {
+    vec3 p = v_world / u_grime.x;
+    float blot = Noise(p * 0.35 + 11.0);
+    float n = 0.5 * Noise(p) + 0.3 * Noise(p * 2.3 + 7.1) + 0.2 * Noise(p * 5.7 + 3.4);
+    shade = Noise(p * 9.0 + 1.7);
+    float r = length(v_uv) / u_grime.y;
+    float ragged = 1.0 - smoothstep(0.2, 0.95, r + (blot - 0.5) * 1.1 + (n - 0.5) * 0.3);
+    float edge = ragged * (1.0 - smoothstep(0.7, 1.0, r));
+    return clamp(edge * smoothstep(0.3, 0.8, n), 0.0, 1.0);
+}
+#endif
+
 void main() {
 #if MAIN_TEX
     vec4 picture = texture(u_mainTex, v_uv * u_mainST.xy + u_mainST.zw);
@@ -147,7 +181,16 @@ void main() {
     o_color = vec4(u_color.rgb * v_color.rgb, clamp(u_color.a * v_color.a, 0.0, 1.0) * coverage * u_fade);
 #else
     vec4 base = u_color * picture * v_color;
+#if GRIME
+    // Wiping thins the grime: the lightest of it goes first, and none is left at a fade of 0.
+    float shade;
+    float thick = Grime(shade);
+    float wiped = 1.0 - u_fade;
+    float alpha = clamp(base.a, 0.0, 1.0) * smoothstep(wiped, wiped + 0.3, thick) * u_fade * 0.9;
+    base.rgb *= mix(0.65, 1.15, shade) * mix(1.2, 0.8, thick);
+#else
     float alpha = clamp(base.a, 0.0, 1.0) * u_fade;
+#endif
 #if MODE == 0
     vec3 color = Lit(base.rgb);
 #else
@@ -211,8 +254,10 @@ in vec3 v_disc;
 layout(location = 0) out vec4 o_color;
 
 void main() {
-    float r = length(v_disc.xy);
-    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * (1.0 - smoothstep(0.25, 1.0, r)));
+    // Falling off from the middle with no edge of its own, as the shade of a near thing does.
+    float r = min(length(v_disc.xy), 1.0);
+    float shade = (1.0 - r * r) * (1.0 - r * r);
+    o_color = vec4(0.0, 0.0, 0.0, v_disc.z * shade);
 }
 )";
 

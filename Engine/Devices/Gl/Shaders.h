@@ -24,11 +24,11 @@ inline constexpr int kMaxLights = 8;
 enum Mode { kLit = 0, kUnlit = 1, kText = 2, kOverlay = 3 };
 
 /// One form of the surface shader: its mode, for a lit surface how many of each kind of light reach it, and
-/// whether it has pictures and fog.
+/// whether it has pictures, fog and grime.
 struct SurfaceForm {
     int mode = kUnlit;
     int suns = 0, lamps = 0, spots = 0;
-    bool mainTexture = false, detailTexture = false, fog = false;
+    bool mainTexture = false, detailTexture = false, fog = false, grime = false;
 
     auto operator<=>(const SurfaceForm&) const = default;
     /// The lines put in front of the shader's source.

@@ -9,6 +9,7 @@
 #include "Framework/Runtime/Player/FaceViewer.h"
 #include "Framework/Runtime/Player/FillOrientationHandles.h"
 #include "Framework/Runtime/Player/HandController.h"
+#include "Framework/Runtime/Player/HandLook.h"
 #include "Framework/Runtime/Player/HandSelector.h"
 #include "Framework/Runtime/Player/MyPlayerActivator.h"
 #include "Framework/Runtime/Player/Player.h"
@@ -21,7 +22,7 @@ namespace tavik {
 
 void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerSpawner, PlayerRig, MyPlayerActivator, Player, XR, XR_Rig, HandController,
-                 HandSelector, HandAnimation, PointerRay, CanvasPointing, FillOrientationHandles,
+                 HandSelector, HandLook, HandAnimation, PointerRay, CanvasPointing, FillOrientationHandles,
                  StreamedTransform, AvatarFingers, AvatarRenderPolicy, AvatarPart, FaceViewer,
                  FollowTransforms, ChangeName, ZoomView, Camera_Shake>();
 }
