@@ -1,6 +1,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Framework/Platform/Widgets/LocalVRButtons.h"
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
+#include "Framework/Runtime/Feedback/FadeController.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/kalmor-simulation/Common/KalmorSoundData.h"
 #include "Implementations/kalmor-simulation/Common/MinuteCount.h"
@@ -42,6 +43,18 @@ class TouchStep : public PlantStep<WordsSim> {
     SUB_STEPS(Offer, After);
 
     void Offer() { TouchTask(sim->Marker, sim->MarkerTouch, {}); }
+    void After() {}
+};
+
+/// A marker taken away while the view is black.
+class FadeStep : public PlantStep<WordsSim> {
+    SUB_STEPS(Change, After);
+
+    Routine Change() {
+        co_await UnderFade(
+            1000, [this] { sim->Marker->Hide(); }, 2000);
+        CompleteInternalStep();
+    }
     void After() {}
 };
 
@@ -119,7 +132,8 @@ protected:
 struct Words : TestWorld {
     explicit Words(const std::string& step, const std::string& fields = "", const std::string& more = "",
                    bool skipVO = false) {
-        classes->Add<WordsSim, TickingSim, IdleStep, TouchStep, PointStep, PagesStep, GlovePPE, UnboundPPE>();
+        classes->Add<WordsSim, TickingSim, IdleStep, TouchStep, FadeStep, PointStep, PagesStep, GlovePPE,
+                     UnboundPPE>();
         folder.Write("vo/clip.wav", WavFile(Tone(440, 1s)));
         Open(R"(
 - id: Module
@@ -171,6 +185,26 @@ TEST(TouchTask, CountsOnlyTheFirstTouchAfterTheChimeAndThenListensNoMore) {
     world.Run(2s);
     EXPECT_EQ(world.SubStep(), 1);
     EXPECT_EQ(world.Chimes(), chimes + 1);
+}
+
+TEST(UnderFade, ChangesTheSceneOnlyOnceTheViewIsBlackAndEndsAfterItsClearWait) {
+    Words world{"FadeStep", "Marker: Marker, playerRig: Rig,", R"(
+- {id: Marker}
+- {id: Rig, use: player/rig}
+)"};
+    const Ref<FadeController> fade = world.At<FadeController>("Rig");
+    const auto alpha = [&] { return fade->screen->OwnMaterial()->GetColor("_Color").a; };
+    world.Run(0.9s);
+    EXPECT_GE(alpha(), 1);
+    EXPECT_TRUE(world.At("Marker")->IsActiveSelf());
+    world.Run(0.2s);
+    EXPECT_FALSE(world.At("Marker")->IsActiveSelf());
+    // The rig's fade back takes half a second; the step waits its own 2 s.
+    world.Run(0.6s);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_EQ(world.SubStep(), 0);
+    world.Run(1.4s);
+    EXPECT_EQ(world.SubStep(), 1);
 }
 
 TEST(PointAt, TakesOnlyTheObjectOfExactlyThatNameAndThenLetsTheRayGo) {
