@@ -9,10 +9,10 @@
 namespace tavik {
 namespace {
 
-constexpr std::array<std::string_view, 15> kKnown{
-    "_Color",      "_MainTex",  "_EmissionColor", "_Emission", "_EmissionIntensity",
-    "_Brightness", "_Metallic", "_Smoothness",    "_Fade",     "_DetailAlbedoMap",
-    "_Transtion1", "_Opacity",  "_Transition",    "_Grime",    "_GrimeReach"};
+constexpr std::array<std::string_view, 16> kKnown{
+    "_Color",      "_MainTex",    "_EmissionColor", "_Emission",        "_EmissionIntensity", "_Brightness",
+    "_Metallic",   "_Smoothness", "_Fade",          "_DetailAlbedoMap", "_Transtion1",        "_Opacity",
+    "_Transition", "_Grime",      "_GrimeReach",    "_LightGlow"};
 
 bool IsKnown(std::string_view name) {
     // Offsets and scales of textures are kept under the texture's name with a suffix.
@@ -47,9 +47,21 @@ MaterialLook MaterialLook::Of(const Material& material, std::set<std::string, st
     look.mainScaleOffset = ScaleOffset(material, "_MainTex");
     look.detailTexture = material.GetTexture("_DetailAlbedoMap");
     look.detailScaleOffset = ScaleOffset(material, "_DetailAlbedoMap");
+    const bool emits = material.HasProperty("_EmissionColor") || material.HasProperty("_Emission");
     const Color emission =
         material.GetColor(material.HasProperty("_EmissionColor") ? "_EmissionColor" : "_Emission");
     look.emission = LinearColor(emission) * material.GetFloat("_EmissionIntensity");
+    // An indicator lamp, dark at 0. Its content counts up to 20 for a lamp that is on, which would wash
+    // the colour out to white, so it is taken up to 1. Without a colour of light of its own, it gives off
+    // its own colour at full brightness: a dull red lamp glows a clear red.
+    if (material.HasProperty("_LightGlow")) {
+        Vec3 glow = LinearColor(emission);
+        if (!emits) {
+            glow = LinearColor(color);
+            glow /= std::max({glow.x, glow.y, glow.z, 1e-3f});
+        }
+        look.emission = glow * std::clamp(material.GetFloat("_LightGlow"), 0.0f, 1.0f);
+    }
     look.brightness = material.GetFloat("_Brightness");
     look.metallic = std::clamp(material.GetFloat("_Metallic"), 0.0f, 1.0f);
     look.smoothness = std::clamp(material.GetFloat("_Smoothness"), 0.0f, 1.0f);

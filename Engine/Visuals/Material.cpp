@@ -12,8 +12,13 @@ namespace {
 constexpr std::string_view kOffset = "#offset";
 constexpr std::string_view kScale = "#scale";
 
+// Names that content made for other renderers gives a property that these know by another name.
+std::string_view Drawn(std::string_view name) {
+    return name == "_Albedo" ? "_MainTex" : name;
+}
+
 std::string Key(std::string_view name, std::string_view suffix) {
-    return std::string{name} + std::string{suffix};
+    return std::string{Drawn(name)} + std::string{suffix};
 }
 
 Material::Property ReadProperty(const Value& value) {
@@ -42,12 +47,12 @@ Asset<Material> Material::Make(Shading kind, Color color) {
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-    properties_.insert_or_assign(std::string{name}, value);
+    properties_.insert_or_assign(std::string{Drawn(name)}, value);
     ++version_;
 }
 
 Color Material::GetColor(std::string_view name) const {
-    const auto found = properties_.find(name);
+    const auto found = properties_.find(Drawn(name));
     if (found != properties_.end()) {
         if (const auto* color = std::get_if<Color>(&found->second)) return *color;
         if (const auto* vector = std::get_if<Vec4>(&found->second))
@@ -57,12 +62,12 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    properties_.insert_or_assign(std::string{name}, value);
+    properties_.insert_or_assign(std::string{Drawn(name)}, value);
     ++version_;
 }
 
 float Material::GetFloat(std::string_view name) const {
-    const auto found = properties_.find(name);
+    const auto found = properties_.find(Drawn(name));
     if (found != properties_.end()) {
         if (const auto* number = std::get_if<float>(&found->second)) return *number;
     }
@@ -72,12 +77,12 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, Asset<Texture> texture) {
-    properties_.insert_or_assign(std::string{name}, std::move(texture));
+    properties_.insert_or_assign(std::string{Drawn(name)}, std::move(texture));
     ++version_;
 }
 
 Asset<Texture> Material::GetTexture(std::string_view name) const {
-    const auto found = properties_.find(name);
+    const auto found = properties_.find(Drawn(name));
     if (found == properties_.end()) return nullptr;
     const auto* texture = std::get_if<Asset<Texture>>(&found->second);
     return texture ? *texture : nullptr;
@@ -104,7 +109,7 @@ Vec2 Material::GetTextureScale(std::string_view name) const {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return properties_.contains(name);
+    return properties_.contains(Drawn(name));
 }
 
 void Material::EnableKeyword(std::string_view name) {
@@ -137,7 +142,8 @@ void Material::Read(std::span<const Value> layers) {
     });
     for (const Value& layer : layers) {
         for (const auto& [key, value] : layer.Entries()) {
-            if (key.Text().starts_with('_')) properties_.insert_or_assign(key.Text(), ReadProperty(value));
+            if (key.Text().starts_with('_'))
+                properties_.insert_or_assign(std::string{Drawn(key.Text())}, ReadProperty(value));
         }
     }
     read_ = properties_;

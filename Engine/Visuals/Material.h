@@ -25,13 +25,14 @@ enum class Shading {
 /// | name | kind | effect |
 /// |---|---|---|
 /// | `_Color` | colour | base colour; its alpha is the opacity where shading blends |
-/// | `_MainTex` | texture | multiplied with `_Color` |
+/// | `_MainTex` | texture | multiplied with `_Color`; `_Albedo` is another name for it |
 /// | `_EmissionColor` | colour | light given off, multiplied by `_EmissionIntensity` (1) |
-/// | `_Emission` | colour | the same as `_EmissionColor` |
-/// | `_Brightness` | number | multiplies the lit colour (1) |
-/// | `_Metallic`, `_Smoothness` | number | how the surface reflects (0, 0.3) |
-/// | `_Fade` | number | 1 shows the surface, 0 hides it, in between it is see-through: dirt that is wiped |
-/// | `_DetailAlbedoMap` | texture | a second texture multiplied in, with its own offset |
+/// | `_LightGlow` | number | a lamp's glow, in place of `_EmissionIntensity`: its emission colour, or else
+/// its own colour at full brightness, given off at this strength up to 1; 0 is dark | | `_Emission` | colour
+/// | the same as `_EmissionColor` | | `_Brightness` | number | multiplies the lit colour (1) | | `_Metallic`,
+/// `_Smoothness` | number | how the surface reflects (0, 0.3) | | `_Fade` | number | 1 shows the surface, 0
+/// hides it, in between it is see-through: dirt that is wiped | | `_DetailAlbedoMap` | texture | a second
+/// texture multiplied in, with its own offset |
 ///
 /// A texture's offset and scale are set by its name: `SetTextureOffset("_MainTex", {0.5, 0})`.
 /// Any other name is kept but has no effect, and renderers warn of it once.

@@ -364,6 +364,8 @@ TEST(Renderer, EveryNamedMaterialPropertyChangesThePicture) {
         {"_Transtion1", [](Material& m) { m.SetFloat("_Transtion1", 0.5f); }},
         {"_Opacity", [](Material& m) { m.SetFloat("_Opacity", 0.5f); }},
         {"_DetailAlbedoMap", [&](Material& m) { m.SetTexture("_DetailAlbedoMap", checker); }},
+        {"_Albedo", [&](Material& m) { m.SetTexture("_Albedo", checker); }},
+        {"_LightGlow", [](Material& m) { m.SetFloat("_LightGlow", 20); }},
     };
     for (const auto& [name, change] : changes) {
         Stage stage;
@@ -375,6 +377,26 @@ TEST(Renderer, EveryNamedMaterialPropertyChangesThePicture) {
         change(*material);
         EXPECT_NE(stage.Look().rgba, before.rgba) << name;
     }
+}
+
+TEST(Renderer, ALampGlowsInItsLightsColourAndAGlowOfZeroPutsItOutAndTheAlbedoIsTheMainTexture) {
+    Stage stage;
+    stage.Add("Floor", {0, -0.6f, 0}, BoxMesh({6, 0.2f, 6}), Grey());
+    const auto lamp = Grey();
+    stage.Add("Box", {0, 0, 0}, BoxMesh(), lamp);
+    stage.Sun({0.4f, -1, 0.6f});
+    const Picture dark = stage.Look();
+    lamp->SetColor("_EmissionColor", {1, 0, 0, 1});
+    lamp->SetFloat("_LightGlow", 20);
+    const Picture lit = stage.Look();
+    EXPECT_NE(lit.rgba, dark.rgba);
+    lamp->SetFloat("_LightGlow", 0);
+    EXPECT_EQ(stage.Look().rgba, dark.rgba) << "a glow of 0 gives off no light, whatever the light's colour";
+
+    auto screen = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{0, 0, 255, 255});
+    lamp->SetTexture("_Albedo", screen);
+    EXPECT_EQ(lamp->GetTexture("_MainTex"), screen);
+    EXPECT_EQ(lamp->GetTexture("_Albedo"), screen);
 }
 
 TEST(Renderer, TakesMeshesAndTexturesAgainWhenTheyChange) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace tavik::plant {
 
@@ -68,6 +69,24 @@ void FadeTo(const Ref<MeshRenderer>& renderer, float opacity, Seconds duration) 
             material, [=] { return surface->GetFloat("_Opacity"); },
             [=](float value) { surface->SetFloat("_Opacity", value); }, opacity, duration);
     }
+}
+
+void PutOnGloves(const Ref<Object>& item, const std::vector<Ref<MeshRenderer>>& hands,
+                 const Asset<Material>& glove) {
+    if (!item || item->name != "S_Glove") return;
+    for (const Ref<MeshRenderer>& hand : hands) {
+        if (hand) hand->SetSharedMaterial(0, glove);
+    }
+}
+
+Ref<ObjectHighlighter> AddHighlighter(const World& world, std::string_view name) {
+    const Ref<Object> found = world.FindNamed(name);
+    if (!found) {
+        Log::Info("Object not found");
+        return {};
+    }
+    Log::Info("object found");
+    return found->Add<ObjectHighlighter>();
 }
 
 }  // namespace tavik::plant

@@ -6,6 +6,7 @@
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Visuals/MeshRenderer.h"
 #include "Framework/Runtime/Feedback/AudioManager.h"
+#include "Framework/Runtime/Feedback/ObjectHighlighter.h"
 
 /// The plant modules' waits. Every one of them is cut to whole milliseconds or whole seconds in the same
 /// way, because the narration is timed against them.
@@ -33,5 +34,14 @@ void TeleportPlayer(const Ref<Teleporter>& teleporter, const Ref<Object>& point)
 /// Fades what the renderer shows to `opacity` over `duration`, on its own copies of its materials, through
 /// their "_Opacity"; a later fade of the same renderer takes over from where this one is.
 void FadeTo(const Ref<MeshRenderer>& renderer, float opacity, Seconds duration);
+
+/// Gives each hand the glove's material when the kit item worn is the gloves, named "S_Glove"; any other
+/// item leaves the hands as they are.
+void PutOnGloves(const Ref<Object>& item, const std::vector<Ref<MeshRenderer>>& hands,
+                 const Asset<Material>& glove);
+
+/// A pulse added at run time to the active object of that name, which says in the log whether it was
+/// found; none if it was not.
+Ref<ObjectHighlighter> AddHighlighter(const World& world, std::string_view name);
 
 }  // namespace tavik::plant

@@ -40,13 +40,17 @@ struct PPEForm {
     bool chimeAfterOutro = false;
     /// The module's own helpers speak, which may skip the voice-over; else the step's copies do.
     bool moduleSpeaks = false;
+    /// The module hears each item as it is worn (`ItemWorn`), from when the kit is listened to until the
+    /// step ends, the last item included.
+    bool hearsEachItem = false;
 };
 
 /// The step that opens a plant module: the trainee agrees to the safety notice, is taken to the changing
 /// room, hears what to wear and puts on each item of the kit, with pulses and a reminder if they hesitate.
 ///
 /// The kit cannot be taken before the step lets it, so that an item worn during the notice is not lost.
-/// `Button` is the notice's button, networked (its release carries a flag, which is ignored) or local.
+/// `Button` is the notice's button, networked (its release carries a flag, which is ignored) or local. A
+/// notice without a button of its own has its press bound in the scene to `OnOkButtonPressed(col)`.
 ///
 /// In a shared room each member's notice ends at its own moment, and one member's press reaches the others
 /// at once; a member who listens only after the notice keeps a press that came before, and takes it then.
@@ -55,7 +59,9 @@ class PPEStep : public PlantStep<SimType> {
 public:
     void OnEnter() override {
         sim->KitManager->SetPPEInteractions(false);
-        if (InSharedRoom()) NoticeButton()->ButtonReleased.Add(this, &PPEStep::KeepEarlyPress);
+        AtEntry();
+        if (InSharedRoom() && NoticeButton())
+            NoticeButton()->ButtonReleased.Add(this, &PPEStep::KeepEarlyPress);
         if (Form().releaseChime) {
             for (const Ref<Interactable>& item : sim->KitManager->GetPPEInteractables()) {
                 item->Ungrabbed.Add(this, &PPEStep::OnPPEObjectUngrabbed);
@@ -64,8 +70,24 @@ public:
         this->StartSubSteps();
     }
 
-    /// The notice's button was let go.
-    void OnOkButtonPressed() { Accept(); }
+    void OnExit() override {
+        PPEKitWearer::OnPPEObjectDisabled().Remove(this, &PPEStep::PPEKitWearer_OnPPEObjectDisabled);
+        PlantStep<SimType>::OnExit();
+    }
+
+    /// The notice's own button was let go.
+    void NoticeReleased() { Accept({}); }
+
+    /// The press of a notice that the scene binds here, with the pressed button's collider, which is
+    /// switched off once agreed. A scene event may come twice (a button releases for each hand that
+    /// leaves it, and a room mirrors a press), so only the first press while the notice is up counts.
+    void OnOkButtonPressed(Ref<Collider> col) {
+        if (this->CurrentSubStep() == 0) Accept(std::move(col));
+    }
+    OPERATION(OnOkButtonPressed);
+
+    /// An item of the kit is worn; the kit manager has heard of it first.
+    void PPEKitWearer_OnPPEObjectDisabled(Ref<Object> item) { ItemWorn(item); }
 
     /// The last item is on.
     void PPEKitManager_OnPPEObjectsRemoved() {
@@ -86,7 +108,12 @@ protected:
     virtual PPEForm Form() const = 0;
     virtual Ref<Object> WarpPoint() const = 0;
     virtual Ref<Object> Panel() const = 0;
-    virtual Ref<Button> NoticeButton() const = 0;
+    /// None where the scene binds the notice's press to `OnOkButtonPressed(col)`.
+    virtual Ref<Button> NoticeButton() const { return {}; }
+    /// At the step's entry, with the kit out of reach: what the module shows of its changing room.
+    virtual void AtEntry() {}
+    /// Each item worn, where the form hears each item.
+    virtual void ItemWorn(const Ref<Object>& /*item*/) {}
     virtual Asset<const AudioClip> NoticeClip() const { return sim->sounds->Disclaimer; }
     /// Through the module's pulse helper, with `PPE_Reminder` after 5 s.
     virtual void StartPPEPulsing() = 0;
@@ -156,20 +183,28 @@ private:
     void Listen() {
         listening_ = true;
         if (std::exchange(pressedEarly_, false)) {
-            Accept();
+            Accept({});
             return;
         }
-        NoticeButton()->ButtonReleased.Add(this, &PPEStep::OnOkButtonPressed);
+        if (NoticeButton()) NoticeButton()->ButtonReleased.Add(this, &PPEStep::NoticeReleased);
     }
     void KeepEarlyPress() {
         if (!listening_ && this->CurrentSubStep() == 0) pressedEarly_ = true;
     }
-    void Unlisten() { NoticeButton()->ButtonReleased.Remove(this, &PPEStep::OnOkButtonPressed); }
+    void Unlisten() {
+        if (NoticeButton()) NoticeButton()->ButtonReleased.Remove(this, &PPEStep::NoticeReleased);
+    }
     void ListenToKit() {
         PPEKitManager::OnPPEObjectsRemoved().Add(this, &PPEStep::PPEKitManager_OnPPEObjectsRemoved);
+        // Until the step ends, not the kit: the last item's news reaches the kit manager first, and the
+        // kit's end would otherwise take this listener away before it hears that item.
+        if (Form().hearsEachItem) {
+            PPEKitWearer::OnPPEObjectDisabled().Add(this, &PPEStep::PPEKitWearer_OnPPEObjectDisabled);
+        }
     }
 
-    Routine Accept() {
+    Routine Accept(Ref<Collider> col) {
+        if (std::exchange(agreed_, true)) co_return;
         // Before the chime, so that a second press while it sounds does not end the next sub-step too.
         Unlisten();
         if (Form().agree == PPEForm::Agree::HideStopChime) {
@@ -180,10 +215,12 @@ private:
             Panel()->Hide();
             co_await Speak(sim->sounds->sfxChime);
         }
+        if (col) col->SetEnabled(false);
         this->CompleteInternalStep();
     }
 
     bool listening_ = false;
+    bool agreed_ = false;
     bool pressedEarly_ = false;
 
     tavik::Wait Speak(Asset<const AudioClip> clip, int extra = 0) {

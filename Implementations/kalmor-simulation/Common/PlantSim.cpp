@@ -1,5 +1,6 @@
 #include "Implementations/kalmor-simulation/Common/PlantSim.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Interaction/TrackedRig.h"
 #include "Framework/Runtime/Player/PlayerRig.h"
 #include "Framework/Runtime/Player/PlayerSpawner.h"
@@ -8,19 +9,24 @@ namespace tavik {
 
 void PlantSim::OnCreate() {
     SimScript::OnCreate();
-    if (!teleporter) FindTeleporter();
+    if (!teleporter || !playerRig) FindTeleporter();
 }
 
 void PlantSim::FindTeleporter() {
     if (const Ref<PlayerSpawner> spawner = PlayerSpawner::Instance(); spawner && spawner->localPlayer) {
-        if (const Ref<PlayerRig> rig = spawner->localPlayer->Get<PlayerRig>())
-            teleporter = rig->GetTeleporter();
+        if (const Ref<PlayerRig> rig = spawner->localPlayer->Get<PlayerRig>()) {
+            if (!teleporter) teleporter = rig->GetTeleporter();
+            if (!playerRig) playerRig = rig;
+        }
     }
-    if (teleporter) return;
+    if (teleporter && playerRig) return;
     // Without a spawner: the rig that this member wears, as the others' copies have their tracking off.
     for (const Ref<TrackedRig>& rig : GetWorld().FindAll<TrackedRig>()) {
         if (!rig->IsEnabled()) continue;
-        if ((teleporter = rig->GetObject().GetInChildren<Teleporter>(Search::All))) return;
+        const Object& wearer = rig->GetObject();
+        if (!teleporter) teleporter = wearer.GetInChildren<Teleporter>(Search::All);
+        if (!playerRig) playerRig = wearer.GetInParents<PlayerRig>();
+        if (teleporter) return;
     }
 }
 
@@ -28,6 +34,12 @@ void PlantSim::TeleportPlayer(Ref<Object> teleportPosition, bool /*shouldRotate*
     // A rig that came after the module.
     if (!teleporter) FindTeleporter();
     plant::TeleportPlayer(teleporter, teleportPosition);
+}
+
+void PlantSim::SetFade(bool clear) {
+    if (!playerRig) FindTeleporter();
+    if (!playerRig) return Log::Warning("there is no rig to fade the view of");
+    playerRig->SetFade(clear);
 }
 
 Wait PlantSim::PlayAudioAndWait(Asset<const AudioClip> clip, int timeInSeconds, bool isSFX) {

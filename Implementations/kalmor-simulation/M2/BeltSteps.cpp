@@ -1,10 +1,9 @@
 // At the belt: the kit first, then nobody at the belt and nothing on it, the permit from the colleague, and
 // at the end the quiz by the belt.
 
-#include "Engine/Animation/Tween.h"
 #include "Engine/Core/Registry.h"
-#include "Engine/Visuals/Camera.h"
 #include "Implementations/kalmor-simulation/Common/EvaluationStep.h"
+#include "Implementations/kalmor-simulation/Common/InHand.h"
 #include "Implementations/kalmor-simulation/Common/PPEStep.h"
 #include "Implementations/kalmor-simulation/M2/M2Step.h"
 
@@ -129,15 +128,6 @@ private:
     }
 };
 
-/// The eye that draws to the screen: the live camera with the highest priority.
-Ref<Camera> Eye(const World& world) {
-    Ref<Camera> eye;
-    for (const Ref<Camera>& camera : world.FindAll<Camera>()) {
-        if (camera->IsLive() && !camera->target && (!eye || camera->priority > eye->priority)) eye = camera;
-    }
-    return eye;
-}
-
 /// The colleague comes with the work permit and hands it over; it is held up before the eyes to be read.
 class S3_GetPermit : public M2Step {
     SUB_STEPS(Intro, GetPermit, Outro);
@@ -165,13 +155,7 @@ class S3_GetPermit : public M2Step {
         sim->PermitObjWithNPC->Show();
         sim->PermitObj->Show();
         co_await PlayAnimationAndWait(sim->NPCAnims, "Giving", 2);
-        // Where the trainee looks now; it stays there while it is read.
-        if (const Ref<Camera> eye = Eye(sim->GetWorld())) {
-            const Object& head = eye->GetObject();
-            sim->PermitObj->SetPosition(head.Position() + 0.4f * head.Forward());
-        }
-        sim->PermitObj->SetRotation(Euler(0, -90, -90));
-        ScaleTo(sim->PermitObj, {2, 1, 2}, 1s);
+        plant::HoldUpBeforeTheEyes(sim->PermitObj, 0.4f, {0, -90, -90}, {2, 1, 2}, 1s);
         co_await WaitForSeconds(6.5f);
         sim->PermitObj->Hide();
         CompleteInternalStep();

@@ -1,6 +1,7 @@
 // The isolation kit: taken from its table, then fitted one tool after another on the belt's electrical panel.
 
 #include "Engine/Core/Registry.h"
+#include "Implementations/kalmor-simulation/Common/InHand.h"
 #include "Implementations/kalmor-simulation/M2/M2Step.h"
 #include "Implementations/kalmor-simulation/M2/Tools.h"
 
@@ -84,11 +85,7 @@ private:
 };
 
 /// Where each tool is held in the left hand while it is brought to the panel.
-struct Grip {
-    Vec3 position;
-    Vec3 rotation;
-};
-constexpr std::array<Grip, 3> kGrips{{
+constexpr std::array<plant::Grip, 3> kGrips{{
     {{-0.0364f, -0.0155f, 0.0533f}, {0, 70, 0}},
     {{-0.0295f, -0.0123f, 0.0347f}, {0, -120, -90}},
     {{-0.0243f, -0.0303f, 0.0409f}, {0, -110, 190}},
@@ -175,10 +172,7 @@ private:
     /// objects[count] into the left hand, at its grip.
     void HandOver() const {
         if (count < 0 || count >= std::ssize(objects)) return;
-        const Ref<Object>& tool = objects[count];
-        tool->SetParent(sim->LeftHand);
-        tool->SetLocalPosition(kGrips[count].position);
-        tool->SetLocalRotation(Euler(kGrips[count].rotation));
+        plant::PutIntoHand(objects[count], sim->LeftHand, kGrips[count]);
     }
 
     Routine Intro() {

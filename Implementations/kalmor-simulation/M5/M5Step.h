@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Log.h"
+#include "Implementations/kalmor-simulation/Common/InHand.h"
 #include "Implementations/kalmor-simulation/Common/InStepQuestion.h"
 #include "Implementations/kalmor-simulation/Common/PlantStep.h"
 #include "Implementations/kalmor-simulation/M5/Sim_Truck_Loading.h"
@@ -79,9 +80,7 @@ protected:
     /// Into the right hand at a fixed pose, remembering where it came from.
     void TakeIntoHand(const Ref<Object>& carried, Ref<Object>& formerParent, Vec3 position,
                       Vec3 rotation) const {
-        formerParent = carried->Parent();
-        carried->SetParent(sim->rightHand);
-        carried->SetLocalPose({position, Euler(rotation)});
+        formerParent = plant::PutIntoHand(carried, sim->rightHand, {position, rotation});
     }
     static void PutBack(const Ref<Object>& carried, const Ref<Object>& formerParent) {
         carried->SetParent(formerParent);
