@@ -81,7 +81,7 @@ void M4_S1_Preassembly_ManwayInsert::OnHalfPlaced(int index, Ref<Object>) {
     place->StopPulse();
     place->Hide();
     SetGrab(half, false);
-    sim->audioManager->StopRepeatingReminder();
+    StopReminder();
     (index == 0 ? ManwayInsertLeftSnapped : ManwayInsertRightSnapped) = true;
 }
 
