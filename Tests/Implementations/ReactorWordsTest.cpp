@@ -129,6 +129,39 @@ TEST(ReactorReminders, EachPolicyBeginsAsItSaysRepeatsAtItsPeriodAndEndsWhereItS
     }
 }
 
+/// The parts grow in from the size they have over 1.5 s, the first to full size, the second along one axis.
+class GrowingPair : public ReactorStep<OfferSim> {
+    SUB_STEPS(Show);
+    void Show() {
+        ShowPieces({{sim->parts.at(0), sim->zones.at(0), sim->glows.at(0), sim->marks.at(0)}},
+                   {.seconds = 1.5f, .fromZero = false});
+        ShowPieces({{sim->parts.at(1), sim->zones.at(1), sim->glows.at(1), sim->marks.at(1)}},
+                   {.seconds = 1.5f, .fromZero = false, .to = Vec3{0.94f, 1, 1}});
+    }
+};
+
+TEST(ReactorGrowth, PartsGrowFromTheSizeTheyHaveToTheirOwnTargetAndCannotBeTakenMeanwhile) {
+    TestWorld world;
+    world.classes->Add<OfferSim, GrowingPair>();
+    std::string scene = kPair;
+    scene.replace(scene.find("RemindedPair"), 12, "GrowingPair");
+    scene.replace(scene.find("{id: Part1,"), 11, "{id: Part1, scale: 0.5,");
+    scene.replace(scene.find("{id: Part2,"), 11, "{id: Part2, scale: [0.93, 1, 0],");
+    world.Open(scene);
+    // Half way, eased: on from where each began, short of where it ends.
+    world.Run(750ms);
+    EXPECT_GT(world.At("Part1")->LocalScale().x, 0.6f);
+    EXPECT_LT(world.At("Part1")->LocalScale().x, 0.95f);
+    EXPECT_GT(world.At("Part2")->LocalScale().z, 0.3f);
+    EXPECT_LT(world.At("Part2")->LocalScale().z, 0.95f);
+    EXPECT_NEAR(world.At("Part2")->LocalScale().y, 1, 1e-3f);
+    for (const char* part : {"Part1", "Part2"})
+        EXPECT_FALSE(world.At<Interactable>(part)->isGrabEnabled) << part;
+    world.Run(1s);
+    EXPECT_THAT(world.At("Part1")->LocalScale(), IsAt(1, 1, 1));
+    EXPECT_THAT(world.At("Part2")->LocalScale(), IsAt(0.94f, 1, 1));
+}
+
 // One wipe, then another with a cloth, cleaner, progress and dirt of its own.
 
 class WipeSim : public SimScript {

@@ -28,6 +28,9 @@ struct StartPlaces {
     /// Before the placement, and after it until the rig may walk and the start is taken.
     float beforeMs = 0;
     float settleMs = 5000;
+    /// A trainee's menu says that the trainer is awaited; the menu's side icons show once it starts.
+    bool waitingScreen = true;
+    bool sideIcons = true;
 };
 
 /// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes straight on.
@@ -69,7 +72,7 @@ protected:
         } else if (LocalRole() == e_UserRole::trainee) {
             Base::ShowStartControl(sim.StartButtonForTrainer, false);
             this->MultiplayerTeleporter(places_.trainer, places_.trainees, true);
-            sim.PersistentMenu->UpdateWaitingScreenForTrainee();
+            if (places_.waitingScreen) sim.PersistentMenu->UpdateWaitingScreenForTrainee();
         } else {
             // It shows once the trainer may walk up to it, in the lobby: a room that comes on from another
             // module starts with the trainer still where that one ended.
@@ -102,6 +105,7 @@ protected:
     void OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) override {
         if (args.CompletedStepIndex != 0) return;
         PutAwayStartControl();
+        if (!places_.sideIcons) return;
         const Ref<PersistentMenuHandler> menu = this->sim->PersistentMenu;
         if (menu->safetyGuidelinesIcon) menu->safetyGuidelinesIcon->Show();
         if (menu->modulesIcon) menu->modulesIcon->Show();

@@ -467,10 +467,11 @@ protected:
         for (const Ref<Object>& piece : pieces)
             MoveLocalTo(piece, piece->LocalPosition() + by, Seconds{seconds});
     }
-    /// To world Euler angles in degrees, or (`local`) to angles in the parent's space.
+    /// To world Euler angles in degrees (applied Z, X, Y, as a scene's `rotate`), or (`local`) to angles in
+    /// the parent's space.
     static void TurnEach(const std::vector<Ref<Object>>& pieces, Vec3 degrees, float seconds,
                          bool local = false) {
-        const Quat rotation{glm::radians(degrees)};
+        const Quat rotation = Euler(degrees);
         for (const Ref<Object>& piece : pieces)
             local ? RotateLocalTo(piece, rotation, Seconds{seconds})
                   : RotateTo(piece, rotation, Seconds{seconds});
