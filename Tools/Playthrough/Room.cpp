@@ -27,9 +27,8 @@ constexpr Seconds kPatience = 30min;
 constexpr auto kCode = "TRAIN1";
 /// How long a trainee on the Multiplayer tab waits for the trainer's room.
 constexpr Seconds kRoomPatience = 5min;
-/// Each trainee joins within this long of the one before, and loads up to so many times slower.
+/// Each trainee joins within this long of the one before.
 constexpr double kLatestJoinSeconds = 3;
-constexpr int kSlowestLoad = 4;
 /// How long the room goes on after its trainees are done before every copy of a piece should lie alike:
 /// the lag there and back, the copies' playback delay and a step's putting away of what was let go.
 constexpr Seconds kSettle{3};
@@ -186,7 +185,9 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     Report report{.module = module};
     const unsigned seed = settings.seed;
     std::mt19937 random{seed};
-    SimulatedRelay relay{{.lag = room.lag, .loss = room.loss, .seed = seed}};
+    if (room.slowestLoad < 1)
+        throw std::invalid_argument{"a member loads at least as fast as one frame in one"};
+    SimulatedRelay relay{{.lag = room.lag, .loss = room.loss, .jitter = room.jitter, .seed = seed}};
 
     // A training of the product is reached as a classroom reaches it, through the menu: the trainer opens
     // a room for it, and the trainees join with the code that the trainer reads out.
@@ -222,7 +223,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         member.controls = std::make_unique<Controls>(member.world->Get<XrInput>());
         if (i > 0) {
             member.joinAfter = Seconds{std::uniform_real_distribution{0.0, kLatestJoinSeconds}(random)};
-            member.loadEvery = std::uniform_int_distribution{1, kSlowestLoad}(random);
+            member.loadEvery = std::uniform_int_distribution{1, room.slowestLoad}(random);
         }
     }
     World& first = *members.front()->world;
