@@ -587,7 +587,7 @@ TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut
     for (const auto& user : room.all) EXPECT_THAT(user->At("Piece")->Position(), IsAt(0, 1, 0.5f));
 }
 
-TEST(MirrorInRoom, ASnapMadeBeforeTheZoneShowsHereIsHeardAndSeatsThePiece) {
+TEST(MirrorInRoom, ASnapMadeBeforeTheZoneShowsHereIsHeardAndThePieceLiesWhereItWasPlaced) {
     BenchRoom room{{"Trainer", "Asha"}};
     User& asha = room[1];
     // Asha's step has not shown the zone yet: its narration goes on there.
@@ -608,9 +608,10 @@ TEST(MirrorInRoom, ASnapMadeBeforeTheZoneShowsHereIsHeardAndSeatsThePiece) {
     room.Hands(room[0], [&](Trainee& hands) { hands.Grip(Hand::Right, 0); });
     ASSERT_TRUE(room.RunUntil([&] { return !snapped.empty(); }));
     EXPECT_EQ(snapped, std::vector<Ref<Object>>{asha.At("Piece")});
+    // Not seated in a zone that is not there: the piece lies where the trainer's zone holds it.
+    EXPECT_FALSE(asha.At<SnapZone>("Zone")->SnappedObject());
     asha.At("Zone")->Show();
     room.Run(1s);
-    EXPECT_EQ(asha.At<SnapZone>("Zone")->SnappedObject(), asha.At("Piece"));
     EXPECT_THAT(asha.At("Piece")->Position(), IsAt(0, 1, 0.5f));
     EXPECT_THAT(snapped, SizeIs(1));
 }

@@ -17,10 +17,10 @@ class NetOwnershipTransfer;
 /// zone, or takes it out, without a word: the event is raised once, by the receiver, and nothing is sent.
 /// Seated, the zone pins the piece, so a late pose from the member who carried it cannot pull it out.
 ///
-/// A snap is heard also while this member's zone is still hidden: a step shows its zones after its
-/// narration, which ends at each member's own moment, and a member who is quicker may place the piece
-/// before the zone shows here. The piece is seated all the same, and the step finds the snap when it begins
-/// to wait.
+/// A snap is heard also while this member's zone is hidden: a step shows its zones after its narration,
+/// which ends at each member's own moment, and a member who is quicker may place the piece before the zone
+/// shows here. The event is raised, and the step finds it when it begins to wait; the piece is not seated in
+/// a zone that is not there, and lies where the one who placed it says.
 class SnapZoneSync : public Component, public RemoteCallable {
 public:
     EVENT(Snapped, Ref<Object>);
