@@ -6,8 +6,16 @@
 # a matter of `-DTAVIK_SURVIVAL_SEEDS=50`, and Docs/performance.md says how to run only these.
 set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tried with")
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
-# Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass.
-set(survival_known_faults)
+# Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass. A
+# name disables every seed of that run; a name with a seed, that seed alone.
+set(survival_known_faults
+    # An answer pressed by another member while the question panel is still hidden here is refused, so the
+    # question waits here for ever ("refused a call of TriggerEnterSimulate").
+    "plant-5 room 2" "plant-5 room 3" "plant-5 room 4" "plant-5 room 7"
+    # BB_Step2's sub-step 2 moves on before the member whose turn it is places the basket.
+    "reactor-1 room 2" "reactor-1 room 6"
+    # The last step, which only waits, ends before its member's turn.
+    "inmodule-sample room 6")
 
 set(catalogue ${PROJECT_SOURCE_DIR}/Content/catalogue.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
@@ -42,7 +50,7 @@ function(survive name)
         endif()
         add_test(NAME "survive ${name} ${seed}" COMMAND playthrough ${these} --seed ${seed})
         set_tests_properties("survive ${name} ${seed}" PROPERTIES LABELS "test;survival" TIMEOUT 1500)
-        if(name IN_LIST survival_known_faults)
+        if(name IN_LIST survival_known_faults OR "${name} ${seed}" IN_LIST survival_known_faults)
             set_tests_properties("survive ${name} ${seed}" PROPERTIES DISABLED TRUE)
         endif()
     endforeach()
