@@ -1,5 +1,7 @@
 #include "App/WindowLoop.h"
 
+#include "App/StopSignals.h"
+
 #include "App/DesktopControls.h"
 #include "App/FreeLook.h"
 
@@ -55,7 +57,7 @@ void RunInWindow(World& world, Window& window, bool developerKeys) {
     Clock::time_point last = Clock::now();
     for (;;) {
         const WindowInput input = window.Poll();
-        if (input.closed) return;
+        if (input.closed || StopSignalled()) return;
         if (developerKeys) Feed(keys, input);
 
         const Clock::time_point now = Clock::now();

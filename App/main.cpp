@@ -9,6 +9,7 @@
 #include "App/OpenModule.h"
 #include "App/ResolvingConnection.h"
 #include "App/Settings.h"
+#include "App/StopSignals.h"
 #include "App/WindowLoop.h"
 #include "Engine/Core/Content/CheckContent.h"
 #include "Engine/Core/Content/Content.h"
@@ -75,13 +76,16 @@ int main(int argc, char** argv) {
         if (!service.empty() && !service.starts_with("http://") && !service.starts_with("https://"))
             throw std::invalid_argument{"--service: an address starts with http:// or https://"};
 
+        // A stop signal ends the program as quitting does.
+        CatchStopSignals();
         // The relay that this program serves, if it is the first on this machine; it outlives the world.
         LocalRelay localRelay;
         // On a headset, the window only shows what it shows, and there need be none: the runtime may take
-        // pictures drawn without a display.
-        std::optional<Headset> headset;
+        // pictures drawn without a display. The headset goes before the context that it draws with, which the
+        // runtime needs to let go of its images.
         std::unique_ptr<Window> window;
         std::optional<OffscreenContext> offscreen;
+        std::optional<Headset> headset;
         if (xr) {
             headset.emplace("Tavik Training");
             if (headset->Supports(Headset::Graphics::Window) && std::getenv("DISPLAY")) {

@@ -57,9 +57,9 @@ class RemoteCallable {
 public:
     virtual ~RemoteCallable() = default;
     virtual std::span<const RemoteMethod> RemoteMethods() const = 0;
-    /// Whether its calls reach it while its object is hidden, as streams reach a hidden copy; otherwise
-    /// only while it is live.
-    virtual bool CalledWhileHidden() const { return false; }
+    /// Whether a call of `method` reaches it while its object is hidden, as streams reach a hidden copy;
+    /// otherwise only while it is live.
+    virtual bool CalledWhileHidden(std::string_view /*method*/) const { return false; }
 
     const RemoteMethod* FindRemoteMethod(std::string_view name) const {
         for (const RemoteMethod& method : RemoteMethods()) {

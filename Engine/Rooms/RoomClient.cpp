@@ -549,8 +549,8 @@ void RoomClient::Dispatch(NetworkView& view, std::string_view method, std::span<
     for (const Ref<Component>& component : components) {
         auto* callable = dynamic_cast<RemoteCallable*>(component.Get());
         const bool hears =
-            callable && (component->IsLive() || (callable->CalledWhileHidden() && component->IsEnabled() &&
-                                                 !component->IsRetired()));
+            callable && (component->IsLive() || (callable->CalledWhileHidden(method) &&
+                                                 component->IsEnabled() && !component->IsRetired()));
         const RemoteMethod* found = hears ? callable->FindRemoteMethod(method) : nullptr;
         if (!found) continue;
         listed = true;

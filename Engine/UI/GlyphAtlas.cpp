@@ -22,6 +22,7 @@ GlyphAtlas& GlyphAtlas::Get() {
 GlyphAtlas::GlyphAtlas() : texture_{std::make_shared<Texture>(kWidth, 256)} {
     texture_->srgb = false;
     texture_->repeat = false;
+    texture_->mipmaps = false;
     texture_->name = "glyph atlas";
     for (size_t i = 0; i < texture_->Pixels().size(); i += 4) std::memset(&texture_->Pixels()[i], 255, 3);
 }

@@ -31,6 +31,9 @@ public:
     bool srgb = true;
     /// Whether lookups outside 0 to 1 repeat the picture, or stop at its edge.
     bool repeat = true;
+    /// Whether it is drawn small through smaller copies of itself, each the average of the one before. A
+    /// distance field is not: averaged, the distances of a thin stroke fall below its edge, and it vanishes.
+    bool mipmaps = true;
     /// Where the texture came from, for messages.
     std::string name;
 

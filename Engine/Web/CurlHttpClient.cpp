@@ -23,6 +23,8 @@ struct Transfer {
     HttpRequest request;
     OwnerRef owner;
     std::function<void(HttpAnswer)> done;
+    /// Once curl has finished with it.
+    std::optional<CURLcode> result;
 
     std::string answer;
     size_t limit = 0;
@@ -109,15 +111,38 @@ struct HttpClient::Backend {
         curl_multi_cleanup(multi);
     }
 
-    std::unique_ptr<Transfer> Take(CURL* easy) {
-        for (auto at = transfers.begin(); at != transfers.end(); ++at) {
-            if ((*at)->easy != easy) continue;
-            auto transfer = std::move(*at);
-            transfers.erase(at);
-            curl_multi_remove_handle(multi, easy);
-            return transfer;
+    /// Lets curl move every transfer on, and marks those that it has finished. Returns how many still run.
+    int Perform() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            for (const auto& transfer : transfers) {
+                if (transfer->easy == message->easy_handle) transfer->result = message->data.result;
+            }
         }
-        return nullptr;
+        return running;
+    }
+
+    bool AllFinished() const {
+        return std::ranges::all_of(transfers,
+                                   [](const auto& transfer) { return transfer->result.has_value(); });
+    }
+
+    /// The finished transfers, in the order in which they were sent.
+    std::vector<std::unique_ptr<Transfer>> TakeFinished() {
+        std::vector<std::unique_ptr<Transfer>> finished;
+        for (auto at = transfers.begin(); at != transfers.end();) {
+            if (!(*at)->result) {
+                ++at;
+                continue;
+            }
+            curl_multi_remove_handle(multi, (*at)->easy);
+            finished.push_back(std::move(*at));
+            at = transfers.erase(at);
+        }
+        return finished;
     }
 };
 
@@ -199,23 +224,24 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds limit) {
     curl_multi_poll(backend_->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
+bool HttpClient::AwaitAnswers(std::chrono::milliseconds limit) {
+    const auto until = Clock::now() + limit;
+    while (backend_->Perform() > 0 || !backend_->AllFinished()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) return false;
+        curl_multi_poll(backend_->multi, nullptr, 0, static_cast<int>(std::min<int64_t>(left.count(), 100)),
+                        nullptr);
+    }
+    return true;
+}
+
 void HttpClient::BeforeFrame() {
     if (backend_->transfers.empty()) return;
-    int running = 0;
-    curl_multi_perform(backend_->multi, &running);
-
+    backend_->Perform();
     // Take every finished transfer out first: a handler may well send the next request.
-    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> finished;
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(backend_->multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        if (auto transfer = backend_->Take(message->easy_handle)) {
-            finished.emplace_back(std::move(transfer), message->data.result);
-        }
-    }
-    for (auto& [transfer, result] : finished) {
+    for (const auto& transfer : backend_->TakeFinished()) {
         if (!transfer->owner) continue;
-        Guarded([&] { transfer->done(Outcome(*transfer, result)); });
+        Guarded([&] { transfer->done(Outcome(*transfer, *transfer->result)); });
     }
 }
 

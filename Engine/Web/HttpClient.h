@@ -57,6 +57,10 @@ public:
     /// Waits up to `limit` until the network has something for a request in flight: for a program or a
     /// test that has nothing else to do between frames.
     void WaitForActivity(std::chrono::milliseconds limit);
+    /// Waits up to `limit` until every request in flight has its answer, which the next frame hands over,
+    /// in the order of sending: the answers then come in the same frames however fast the machine and the
+    /// service are, as a run that must repeat from its seed needs. False if some answer is still to come.
+    bool AwaitAnswers(std::chrono::milliseconds limit);
 
     void BeforeFrame() override;
 

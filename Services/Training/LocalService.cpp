@@ -3,10 +3,19 @@
 #include "Services/Training/Secrets.h"
 
 namespace tavik {
+namespace {
+
+TrainingServiceSettings WithoutKeepAlive(TrainingServiceSettings settings) {
+    settings.keepAlive = false;
+    return settings;
+}
+
+}  // namespace
 
 LocalService::LocalService(const std::string& databaseFile, const std::string& contentFolder,
                            TrainingServiceSettings settings)
-    : store_{databaseFile}, service_{store_, StepTexts::Load(contentFolder), std::move(settings)} {
+    : store_{databaseFile},
+      service_{store_, StepTexts::Load(contentFolder), WithoutKeepAlive(std::move(settings))} {
     baseUrl_ = "http://127.0.0.1:" + std::to_string(service_.Bind("127.0.0.1", 0));
     service_.Start();
 }

@@ -81,6 +81,7 @@ TrainingService::TrainingService(Store& store, StepTexts texts, TrainingServiceS
       throttle_{settings_.guesses},
       server_{std::make_unique<httplib::Server>()} {
     server_->set_payload_max_length(settings_.requestBytes);
+    if (!settings_.keepAlive) server_->set_keep_alive_max_count(1);
     server_->set_read_timeout(std::chrono::seconds{5});
     server_->set_write_timeout(std::chrono::seconds{5});
     server_->set_logger([this](const Request& request, const Response& response) {

@@ -23,6 +23,9 @@ struct TrainingServiceSettings {
     /// Receives one line for each request and each change to an account; never a secret.
     std::function<void(const std::string&)> log = [](const std::string&) {};
     size_t requestBytes = 64 * 1024;
+    /// Keeps a connection open for the client's next request. Each kept one holds up `Stop` for seconds,
+    /// which the service inside the application does not pay: on loopback a new connection costs nothing.
+    bool keepAlive = true;
     Throttle::Policy guesses;
 };
 

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <epoxy/egl.h>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -261,14 +262,17 @@ TEST(HeadsetInAWindow, ShowsBothEyesWithNothingForTheValidationLayerToReport) {
     const auto near = MiddleOf(world.Eye(0), kGreen), far = MiddleOf(world.Eye(0), kRed);
     ASSERT_TRUE(near && far);
     EXPECT_GT(*near - *far, 5);
-    world.Runtime<TestXrLose>("testXrLose")();
+    world.headset->RequestExit();
     EXPECT_FALSE(world.Step());
+    // Let go of while the window's context is current, which the runtime needs for the images.
+    const auto misuse = world.Runtime<TestXrMisuse>("testXrMisuse");
+    world.headset.reset();
+    EXPECT_STREQ(misuse(), "");
     EXPECT_THAT(world.environment.Reported(), Not(HasSubstr("VALID_ERROR")));
     EXPECT_THAT(world.environment.Reported(), Not(HasSubstr("VUID")));
 
     // The layer is watching: a call with a wrong structure is reported. The loader takes one instance at a
     // time.
-    world.headset.reset();
     XrInstanceCreateInfo create{XR_TYPE_INSTANCE_CREATE_INFO};
     std::strcpy(create.applicationInfo.applicationName, "misuse");
     create.applicationInfo.apiVersion = XR_MAKE_VERSION(1, 0, 0);
@@ -315,6 +319,38 @@ TEST(Headset, LosingTheHeadsetDisconnectsTheHeadForOneLastFrameAndEndsTheSession
     EXPECT_FALSE(world.Step());
     EXPECT_FALSE(world.Step());
     EXPECT_THAT(watch->connected, ElementsAre(true, true, true, false));
+}
+
+TEST(Headset, QuittingOrTheRuntimesOwnStopEndsTheSessionAndLetsGoOfItsPartsInOrderInTheirContext) {
+    for (const bool runtimeStops : {false, true}) {
+        SCOPED_TRACE(runtimeStops ? "the runtime stops" : "the program quits");
+        OnHeadset world;
+        const auto misuse = world.Runtime<TestXrMisuse>("testXrMisuse");
+        world.Steps(3);
+        if (runtimeStops) {
+            world.Runtime<TestXrStop>("testXrStop")();
+        } else {
+            world.headset->RequestExit();
+        }
+        int frames = 0;
+        while (world.Step()) ASSERT_LT(++frames, 5) << "the session did not end";
+        EXPECT_FALSE(world.Step());
+        world.headset.reset();
+        EXPECT_STREQ(misuse(), "");
+    }
+}
+
+TEST(Headset, ItsTestRuntimeSaysSoWhenTheHeadsetOutlivesItsContext) {
+    OnHeadset world;
+    const auto misuse = world.Runtime<TestXrMisuse>("testXrMisuse");
+    world.Steps(2);
+    // As when the window is closed first: no context is current as the headset goes.
+    const EGLDisplay display = eglGetCurrentDisplay();
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    world.headset.reset();
+    world.context->MakeCurrent();
+    EXPECT_THAT(misuse(), HasSubstr("xrDestroySwapchain without the session's OpenGL context current"));
+    EXPECT_THAT(misuse(), HasSubstr("xrDestroySession without the session's OpenGL context current"));
 }
 
 // The workshop and the module; the workshop's spawner provides the player rig, at the door.

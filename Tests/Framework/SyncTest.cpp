@@ -587,6 +587,35 @@ TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut
     for (const auto& user : room.all) EXPECT_THAT(user->At("Piece")->Position(), IsAt(0, 1, 0.5f));
 }
 
+TEST(MirrorInRoom, ASnapMadeBeforeTheZoneShowsHereIsHeardAndThePieceLiesWhereItWasPlaced) {
+    BenchRoom room{{"Trainer", "Asha"}};
+    User& asha = room[1];
+    // Asha's step has not shown the zone yet: its narration goes on there.
+    asha.At("Zone")->Hide();
+    const World::Scope scope{asha};
+    Recording snapped{asha.At<SnapZoneSync>("Zone")->Snapped};
+    const Vec3 zone = room[0].At("Zone")->Position();
+    room.Hands(room[0], [&](Trainee& hands) {
+        hands.Move(Hand::Right, room[0].At("Piece")->Position());
+        hands.Grip(Hand::Right, 1);
+    });
+    for (int frame = 1; frame <= 25; ++frame) {
+        room.Hands(room[0], [&](Trainee& hands) {
+            hands.Put(Hand::Right, Lerp(Vec3{0.4f, 1, 0.5f}, zone, frame / 25.0f));
+        });
+        room.Step();
+    }
+    room.Hands(room[0], [&](Trainee& hands) { hands.Grip(Hand::Right, 0); });
+    ASSERT_TRUE(room.RunUntil([&] { return !snapped.empty(); }));
+    EXPECT_EQ(snapped, std::vector<Ref<Object>>{asha.At("Piece")});
+    // Not seated in a zone that is not there: the piece lies where the trainer's zone holds it.
+    EXPECT_FALSE(asha.At<SnapZone>("Zone")->SnappedObject());
+    asha.At("Zone")->Show();
+    room.Run(1s);
+    EXPECT_THAT(asha.At("Piece")->Position(), IsAt(0, 1, 0.5f));
+    EXPECT_THAT(snapped, SizeIs(1));
+}
+
 TEST(MirrorInRoom, APieceHiddenWhileItFollowsIsNotPulledBackWhenShownElsewhere) {
     BenchRoom room{{"Trainer", "Asha"}};
     User& asha = room[1];

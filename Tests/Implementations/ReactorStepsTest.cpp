@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Sync/Mirror.h"
 #include "Implementations/corvane-reactor/Common/ReactorStep.h"
 #include "Implementations/corvane-reactor/FirstSimulation/CorvaneReactor_Sim.h"
+#include "Implementations/corvane-reactor/Module4/Steps.h"
 #include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/TestWorld.h"
 
@@ -368,14 +369,28 @@ TEST(ReactorWaits, EachOfSeveralTouchesCountsOnceInAnyOrderAlsoOneDuringTheNarra
     EXPECT_EQ(step.CurrentSubStep(), 1);
 }
 
-/// The manway insert's start in a room, for one role, with a press of the trainer's start at `pressAt`.
+/// The manway insert's start, with everyone put in place only a second after it begins.
+class LateStart : public ModuleStart<CorvaneReactor_Module_4> {
+    StartPlaces Places() override {
+        return {.menu = sim->MenuPositionTop,
+                .alone = sim->OnTopOfBathTubTrainee,
+                .trainer = sim->BB_TrainerPos1,
+                .trainees = sim->TraineeSpawnPointsForLobby,
+                .beforeMs = 1000};
+    }
+};
+
+/// The manway insert's start in a room, for one role.
 struct ManwayStart : TestWorld {
     // In a shared room the rig comes with the member from the room before; here it is made at once.
-    explicit ManwayStart(e_UserRole role, bool inRoom = true) : platform{role, inRoom} {
+    explicit ManwayStart(e_UserRole role, bool inRoom = true,
+                         std::string_view module = "use: reactor/reactor-4/module")
+        : platform{role, inRoom} {
+        classes->Add<LateStart>();
         Open("- {id: Before}");
         platform.rig = Instantiate(Template{"PlayerRig"});
         platform.rig->KeepAcrossScenes();
-        Open("- include: reactor/scene\n- use: reactor/reactor-4/module");
+        Open("- include: reactor/scene\n- {" + std::string{module} + "}");
     }
     std::vector<std::string> Visited() const {
         std::vector<std::string> names;
@@ -415,6 +430,27 @@ TEST(ManwayInsert, TheTrainersStartShowsOnceTheTrainerMayWalkUpToIt) {
     world.Run(4s);
     EXPECT_TRUE(push->IsActive());
     EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_4"));
+}
+
+TEST(ManwayInsert, ThePushIsOutOfReachFromTheFirstMomentYetAPressThenStartsEveryRoleWhenItListens) {
+    for (const e_UserRole role : {e_UserRole::trainer, e_UserRole::trainee}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        ManwayStart world{
+            role, true,
+            "use: reactor/reactor-4/module, StepManager: {_steps: [LateStart, M4_S0_Introduction]}"};
+        const Ref<Object> push = world.At("Reactor4/StartButtonForTrainer/Push");
+        world.Run(TestWorld::kFrame);
+        EXPECT_FALSE(push->IsActive()) << "nobody may start the room before everyone is in place";
+        // The press comes from the room before anyone is placed, and is taken once the step listens.
+        world.Run(500ms);
+        world.Press();
+        world.Run(5400ms);
+        EXPECT_THAT(world.Visited(), ElementsAre("LateStart"));
+        EXPECT_EQ(push->IsActive(), false);
+        world.Run(200ms);
+        EXPECT_THAT(world.Visited(), ElementsAre("LateStart", "M4_S0_Introduction"));
+        EXPECT_TRUE(world.At("Reactor4/StartButtonForTrainer")->IsActive()) << "it still hears the room";
+    }
 }
 
 TEST(ManwayInsert, AloneTheIntroductionBeginsAtOnce) {

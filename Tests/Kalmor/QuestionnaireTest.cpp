@@ -15,7 +15,7 @@ constexpr auto kQuestionnaire = R"(
 )";
 
 /// The right option of the graded questions 1 to 4.
-constexpr int kRight[] = {2, 2, 3, 1};
+constexpr int kRight[] = {2, 2, 2, 1};
 
 struct Graded : TestWorld {
     Graded() { Start(); }

@@ -37,5 +37,17 @@ TEST(LocalService, RegistersTheDeviceAndATrainerOnTheFirstStartOnly) {
     EXPECT_THAT(texts->body, HasSubstr("Begin"));
 }
 
+TEST(LocalService, EndsAtOnceAfterAnsweringAClientThatKeepsItsConnection) {
+    TemporaryFolder folder;
+    folder.Write("content/steps.yaml", "client: Corvane\nmodule: 1\nsteps: [[Begin]]");
+    auto service = std::make_unique<LocalService>(folder.Path() + "/local.db", folder.Path() + "/content");
+    httplib::Client client{service->BaseUrl()};
+    client.set_keep_alive(true);
+    ASSERT_TRUE(client.Get("/auth/user/device/this-machine"));
+    const auto start = std::chrono::steady_clock::now();
+    service.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
 }  // namespace
 }  // namespace tavik

@@ -200,6 +200,30 @@ TEST(HttpClient, ARequestOnAConnectionKeptFromTheLastOneStallsToo) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
+TEST(HttpClient, AwaitedAnswersComeInTheNextFrameInTheOrderOfSendingHoweverLongEachTook) {
+    // The first answer is the slowest, and the last the quickest.
+    LoopbackServer server{[](const httplib::Request& request, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{std::stoi(request.get_param_value("ms"))});
+        response.set_content(request.get_param_value("ms"), "text/plain");
+    }};
+    TestWorld world;
+    const World::Scope scope{world};
+    Answers answers;
+    for (const char* ms : {"300", "100", "0"}) answers.Send({.url = server.Url() + "/x?ms=" + ms});
+    ASSERT_TRUE(HttpClient::Current().AwaitAnswers(10s));
+    EXPECT_THAT(answers, IsEmpty()) << "an answer came outside a frame";
+    world.Frame(TestWorld::kFrame);
+    std::vector<std::string> bodies;
+    for (const HttpAnswer& answer : answers) bodies.push_back(answer.body);
+    EXPECT_THAT(bodies, ElementsAre("300", "100", "0"));
+    EXPECT_EQ(HttpClient::Current().InFlight(), 0);
+
+    // An answer that is still to come when the wait ends is said to be.
+    answers.Send({.url = server.Url() + "/x?ms=500"});
+    EXPECT_FALSE(HttpClient::Current().AwaitAnswers(50ms));
+    EXPECT_TRUE(HttpClient::Current().AwaitAnswers(10s));
+}
+
 TEST(HttpClient, AnAnswerForAnOwnerThatHasEndedIsDropped) {
     LoopbackServer server;
     TestWorld world;

@@ -33,5 +33,16 @@ TEST(RoomCodes, AreSixCharactersOfTheAlphabetEachOfThemDrawn) {
     EXPECT_GE(codes.size(), kCodes - 1u);
 }
 
+TEST(RoomCodes, DrawnFromASeedRepeatWithIt) {
+    const auto seeded = [](unsigned seed) {
+        return
+            [random = std::make_shared<std::mt19937>(seed)](uint32_t below) { return (*random)() % below; };
+    };
+    const std::string code = PlatformFunctions::GenerateRandomRoomName(seeded(57));
+    EXPECT_EQ(PlatformFunctions::GenerateRandomRoomName(seeded(57)), code);
+    EXPECT_NE(PlatformFunctions::GenerateRandomRoomName(seeded(58)), code);
+    EXPECT_EQ(code.find_first_not_of(PlatformFunctions::kRoomCodeAlphabet), std::string::npos) << code;
+}
+
 }  // namespace
 }  // namespace tavik

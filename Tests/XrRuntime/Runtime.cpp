@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -97,8 +98,18 @@ struct Device {
     bool stage = true;
     std::array<Picture, 2> eyes;
     std::array<int, 2> pulses{};
+    /// The runtime's own end of the session, as when the user ends the application from the runtime's menu.
+    bool stopping = false;
+    /// What the application did out of order, or without what a call relies on, as a real runtime would
+    /// fail or crash on it.
+    std::vector<std::string> misuse;
 };
 Device device;
+
+void Misuse(std::string what) {
+    std::fprintf(stderr, "test runtime: %s\n", what.c_str());
+    device.misuse.push_back(std::move(what));
+}
 
 struct Action {
     XrActionType type;
@@ -111,6 +122,7 @@ struct Instance {
     bool askedForGraphics = false;
     std::deque<XrSessionState> events;
     bool lossReported = false;
+    bool stopReported = false;
     XrSession session = XR_NULL_HANDLE;
 
     XrPath Path(std::string_view text) {
@@ -132,6 +144,15 @@ struct Session {
     std::vector<std::tuple<XrAction, int, std::string>> bindings;
     bool attached = false;
     GLuint readFramebuffer = 0;
+    /// The OpenGL context that it was made with, which owns its images: made with EGL, or a window's with
+    /// GLX.
+    bool egl = false;
+    void* context = nullptr;
+    int swapchains = 0;
+
+    bool ContextIsCurrent() const {
+        return egl ? eglGetCurrentContext() == context : glXGetCurrentContext() == context;
+    }
 };
 
 struct Space {
@@ -143,6 +164,7 @@ struct Space {
 };
 
 struct Swapchain {
+    Session* session = nullptr;
     std::vector<GLuint> textures;
     uint32_t next = 0, released = 0;
     int width = 0, height = 0;
@@ -237,7 +259,16 @@ XrResult CreateInstance(const XrInstanceCreateInfo* info, XrInstance* instance) 
 }
 
 XrResult DestroyInstance(XrInstance instance) {
+    if (Of<Instance>(instance)->session) Misuse("xrDestroyInstance while its session is there");
     delete Of<Instance>(instance);
+    // For a test of a whole program: how its instance ended.
+    if (const char* report = std::getenv("TAVIK_TEST_XR_REPORT")) {
+        if (FILE* file = std::fopen(report, "a")) {
+            for (const std::string& each : device.misuse) std::fprintf(file, "%s\n", each.c_str());
+            std::fprintf(file, "the instance was destroyed\n");
+            std::fclose(file);
+        }
+    }
     return XR_SUCCESS;
 }
 
@@ -357,6 +388,9 @@ XrResult CreateSession(XrInstance handle, const XrSessionCreateInfo* info, XrSes
     }
     if (instance.session) return XR_ERROR_LIMIT_REACHED;
     auto* made = new Session{&instance, device.head};
+    made->egl = binding->type == XR_TYPE_GRAPHICS_BINDING_EGL_MNDX;
+    made->context = made->egl ? reinterpret_cast<const XrGraphicsBindingEGLMNDX*>(binding)->context
+                              : reinterpret_cast<const XrGraphicsBindingOpenGLXlibKHR*>(binding)->glxContext;
     // The local space stands upright.
     made->local.orientation = glm::quat{1, 0, 0, 0};
     instance.session = Handle<XrSession>(made);
@@ -367,7 +401,14 @@ XrResult CreateSession(XrInstance handle, const XrSessionCreateInfo* info, XrSes
 
 XrResult DestroySession(XrSession handle) {
     Session* session = Of<Session>(handle);
-    if (session->readFramebuffer) glDeleteFramebuffers(1, &session->readFramebuffer);
+    if (session->swapchains > 0) Misuse("xrDestroySession before its swapchains");
+    if (session->running && session->state != XR_SESSION_STATE_LOSS_PENDING)
+        Misuse("xrDestroySession while the session runs");
+    if (!session->ContextIsCurrent()) {
+        Misuse("xrDestroySession without the session's OpenGL context current");
+    } else if (session->readFramebuffer) {
+        glDeleteFramebuffers(1, &session->readFramebuffer);
+    }
     session->instance->session = XR_NULL_HANDLE;
     session->instance->events.clear();
     delete session;
@@ -379,6 +420,11 @@ XrResult PollEvent(XrInstance handle, XrEventDataBuffer* buffer) {
     if (device.losing && !instance.lossReported && instance.session) {
         instance.lossReported = true;
         instance.events.push_back(XR_SESSION_STATE_LOSS_PENDING);
+    }
+    if (device.stopping && !instance.stopReported && instance.session &&
+        Of<Session>(instance.session)->running) {
+        instance.stopReported = true;
+        instance.events.push_back(XR_SESSION_STATE_STOPPING);
     }
     if (instance.events.empty()) return XR_EVENT_UNAVAILABLE;
     auto* changed = reinterpret_cast<XrEventDataSessionStateChanged*>(buffer);
@@ -405,6 +451,7 @@ XrResult BeginSession(XrSession handle, const XrSessionBeginInfo* info) {
 XrResult EndSession(XrSession handle) {
     Session& session = *Of<Session>(handle);
     if (!session.running) return XR_ERROR_SESSION_NOT_RUNNING;
+    if (session.state != XR_SESSION_STATE_STOPPING) return XR_ERROR_SESSION_NOT_STOPPING;
     session.running = false;
     session.instance->events.push_back(XR_SESSION_STATE_IDLE);
     session.instance->events.push_back(XR_SESSION_STATE_EXITING);
@@ -479,10 +526,11 @@ XrResult EnumerateSwapchainFormats(XrSession, uint32_t capacity, uint32_t* count
     return Fill(capacity, count, kFormats.size(), out, [&](int64_t& each, size_t i) { each = kFormats[i]; });
 }
 
-XrResult CreateSwapchain(XrSession, const XrSwapchainCreateInfo* info, XrSwapchain* swapchain) {
+XrResult CreateSwapchain(XrSession session, const XrSwapchainCreateInfo* info, XrSwapchain* swapchain) {
     if (info->format != GL_SRGB8_ALPHA8 && info->format != GL_RGBA8)
         return XR_ERROR_SWAPCHAIN_FORMAT_UNSUPPORTED;
-    auto* made = new Swapchain;
+    auto* made = new Swapchain{.session = Of<Session>(session)};
+    ++made->session->swapchains;
     made->width = static_cast<int>(info->width);
     made->height = static_cast<int>(info->height);
     made->textures.resize(3);
@@ -498,7 +546,14 @@ XrResult CreateSwapchain(XrSession, const XrSwapchainCreateInfo* info, XrSwapcha
 
 XrResult DestroySwapchain(XrSwapchain handle) {
     Swapchain* swapchain = Of<Swapchain>(handle);
-    glDeleteTextures(static_cast<GLsizei>(swapchain->textures.size()), swapchain->textures.data());
+    // Its images are let go of in the context that they belong to; a real runtime makes that context
+    // current for it, and fails if it is gone.
+    if (!swapchain->session->ContextIsCurrent()) {
+        Misuse("xrDestroySwapchain without the session's OpenGL context current");
+    } else {
+        glDeleteTextures(static_cast<GLsizei>(swapchain->textures.size()), swapchain->textures.data());
+    }
+    --swapchain->session->swapchains;
     delete swapchain;
     return XR_SUCCESS;
 }
@@ -805,6 +860,17 @@ __attribute__((visibility("default"))) void testXrStage(int stage) {
 
 __attribute__((visibility("default"))) void testXrLose() {
     device.losing = true;
+}
+
+__attribute__((visibility("default"))) void testXrStop() {
+    device.stopping = true;
+}
+
+__attribute__((visibility("default"))) const char* testXrMisuse() {
+    static std::string all;
+    all.clear();
+    for (const std::string& each : device.misuse) all += each + "\n";
+    return all.c_str();
 }
 
 __attribute__((visibility("default"))) int testXrReadEye(int eye, int* width, int* height,

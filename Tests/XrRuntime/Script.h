@@ -35,6 +35,12 @@ using TestXrHold = void (*)(const char* profile);
 using TestXrStage = void (*)(int stage);
 /// The runtime is about to lose the headset.
 using TestXrLose = void (*)();
+/// The runtime ends the session of its own accord, as from its own menu.
+using TestXrStop = void (*)();
+/// What the application has done out of order since its instance was made, a line each: destroying a
+/// swapchain or a session without its OpenGL context current, a session before its swapchains, an instance
+/// before its session, a running session.
+using TestXrMisuse = const char* (*)();
 /// The last picture that the application gave one eye, top row first; the size alone when `rgba` is null.
 /// False before there is one.
 using TestXrReadEye = int (*)(int eye, int* width, int* height, unsigned char* rgba);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 /// The examples' scenes are numbered from here on.
 constexpr int kFirstExampleScene = 20;
-constexpr auto kMenuPatience = 60s;
+constexpr Seconds kMenuPatience = 60s;
 
 const Catalogue::Module& ModuleOf(Content& content, const std::string& module) {
     const auto& modules = content.GetCatalogue().modules;
@@ -27,13 +27,14 @@ const Catalogue::Module& ModuleOf(Content& content, const std::string& module) {
     return found->second;
 }
 
-/// Runs `frame` until `done`. The menu waits on the service, whose answers take the time they take on the
-/// wall clock however fast the frames run: a minute of that is a fault, even on a loaded machine.
+/// Runs `frame` until `done`. Each of the service's answers comes in the frame after its request, so a
+/// minute of the world's time is a fault, however fast or loaded the machine.
 void RunUntil(const std::function<void()>& frame, const std::function<bool()>& done,
               const std::string& what) {
-    const auto until = std::chrono::steady_clock::now() + kMenuPatience;
+    const World& world = World::Current();
+    const Seconds until = world.Now() + kMenuPatience;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > until) throw Stuck{what};
+        if (world.Now() > until) throw Stuck{what};
         frame();
     }
 }
@@ -252,9 +253,9 @@ std::string MenuRoad::MissingAnswers(const std::function<void()>& frame, std::ch
         return absent;
     };
     // The answers are on their way over loopback: the world goes on while they arrive.
-    const auto until = std::chrono::steady_clock::now() + patience;
+    const Seconds until = world_.Now() + patience;
     std::vector<size_t> absent = missing();
-    while (!absent.empty() && std::chrono::steady_clock::now() < until) {
+    while (!absent.empty() && world_.Now() < until) {
         frame();
         absent = missing();
     }

@@ -72,8 +72,8 @@ public:
     void JoinRoom(Trainee& trainee, const std::string& code, const std::function<void()>& frame);
 
     /// After the module's end: runs `frame` until every answer of its evaluation, if it has one, is in the
-    /// service's database under this user and the scene's build index, for at most `patience` on the wall
-    /// clock. Returns what is missing, or nothing.
+    /// service's database under this user and the scene's build index, for at most `patience` of the
+    /// world's time. Returns what is missing, or nothing.
     std::string MissingAnswers(const std::function<void()>& frame, std::chrono::seconds patience = 10s);
 
     const std::string& UserName() const { return userName_; }

@@ -53,8 +53,8 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     // The frames in which the menu's choice loads count as the load's, as they do without the menu; the
     // time they take is in the menu's, which is all counted as loading.
     const auto menuFrame = [&] {
-        HttpClient& web = HttpClient::Current();
-        if (web.InFlight() > 0) web.WaitForActivity(20ms);
+        if (!HttpClient::Current().AwaitAnswers(60s))
+            throw Stuck{"the training service did not answer for a minute"};
         if (world.IsLoading()) {
             loadFrame();
         } else {

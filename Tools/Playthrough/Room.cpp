@@ -10,6 +10,7 @@
 #include "Engine/Rooms/RoomClient.h"
 #include "Engine/Web/HttpClient.h"
 #include "Framework/Platform/Rooms/NetworkManager.h"
+#include "Framework/Platform/Web/PlatformFunctions.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Services/Relay/SimulatedRelay.h"
 #include "Tools/Playthrough/MenuRoad.h"
@@ -26,12 +27,13 @@ constexpr Seconds kPatience = 30min;
 constexpr auto kCode = "TRAIN1";
 /// How long a trainee on the Multiplayer tab waits for the trainer's room.
 constexpr Seconds kRoomPatience = 5min;
-/// Each trainee joins within this long of the one before, and loads up to so many times slower.
+/// Each trainee joins within this long of the one before.
 constexpr double kLatestJoinSeconds = 3;
-constexpr int kSlowestLoad = 4;
 /// How long the room goes on after its trainees are done before every copy of a piece should lie alike:
 /// the lag there and back, the copies' playback delay and a step's putting away of what was let go.
 constexpr Seconds kSettle{3};
+/// How long the training service may take over an answer on the wall clock, however loaded the machine.
+constexpr std::chrono::milliseconds kServicePatience = 60s;
 
 /// Thrown out of a trainee's frame when the room stops before that trainee has finished.
 struct Stopped {};
@@ -183,7 +185,9 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     Report report{.module = module};
     const unsigned seed = settings.seed;
     std::mt19937 random{seed};
-    SimulatedRelay relay{{.lag = room.lag, .loss = room.loss, .seed = seed}};
+    if (room.slowestLoad < 1)
+        throw std::invalid_argument{"a member loads at least as fast as one frame in one"};
+    SimulatedRelay relay{{.lag = room.lag, .loss = room.loss, .jitter = room.jitter, .seed = seed}};
 
     // A training of the product is reached as a classroom reaches it, through the menu: the trainer opens
     // a room for it, and the trainees join with the code that the trainer reads out.
@@ -205,6 +209,12 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         if (service) {
             member.road = std::make_unique<MenuRoad>(*member.world, module, service, member.name, role);
             NetworkManager::Settings().connect = relay.Connector();
+            // The trainees type the trainer's code key by key: drawn from the seed, it is typed alike in
+            // every run.
+            PlatformFunctions::CodeDraw() =
+                [codes = std::make_shared<std::mt19937>(seed + static_cast<unsigned>(i))](uint32_t below) {
+                    return std::uniform_int_distribution<uint32_t>{0, below - 1}(*codes);
+                };
         } else {
             member.platform = std::make_unique<RoomPlatform>(member.name, role);
             PlatformLink::Install(member.platform.get(), *member.platform);
@@ -213,7 +223,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         member.controls = std::make_unique<Controls>(member.world->Get<XrInput>());
         if (i > 0) {
             member.joinAfter = Seconds{std::uniform_real_distribution{0.0, kLatestJoinSeconds}(random)};
-            member.loadEvery = std::uniform_int_distribution{1, kSlowestLoad}(random);
+            member.loadEvery = std::uniform_int_distribution{1, room.slowestLoad}(random);
         }
     }
     World& first = *members.front()->world;
@@ -347,11 +357,10 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                 const bool loading = member.IsLoading();
                 if (loading && round % static_cast<uint64_t>(member.loadEvery) != 0) continue;
                 const World::Scope scope{*member.world};
-                if (member.road) {
-                    // The menu waits on the service, whose answers take their time on the wall clock.
-                    HttpClient& web = HttpClient::Current();
-                    if (web.InFlight() > 0) web.WaitForActivity(20ms);
-                }
+                // The menu waits on the service: each answer comes in the frame after its request, on
+                // every machine, as the world's clock would wait on a person's headset.
+                if (!HttpClient::Current().AwaitAnswers(kServicePatience) && member.failure.empty())
+                    member.failure = "the training service did not answer for a minute";
                 const double ms = MillisecondsOf([&] { member.world->Frame(kFrame); });
                 if (member.road ? loading : member.stage != Member::Stage::Playing) {
                     report.loadMs += ms;
@@ -440,8 +449,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     const auto frameAll = [&] {
         for (const auto& member : members) {
             const World::Scope scope{*member->world};
-            HttpClient& web = HttpClient::Current();
-            if (web.InFlight() > 0) web.WaitForActivity(5ms);
+            HttpClient::Current().AwaitAnswers(kServicePatience);
             member->world->Frame(kFrame);
         }
         relay.Advance(kFrame);

@@ -10,6 +10,10 @@ struct RoomOptions {
     /// One way, and the chance that a try of a message is lost, from 0 to 1.
     Seconds lag{0};
     double loss = 0;
+    /// How much longer than the lag a message may take; by default a quarter of the lag.
+    std::optional<Seconds> jitter;
+    /// Each trainee loads up to so many times slower than the trainer, as the seed picks.
+    int slowestLoad = 4;
 };
 
 /// Plays a module as a whole room: a trainer and trainees, each a world of its own with an automatic

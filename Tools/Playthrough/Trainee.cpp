@@ -416,6 +416,11 @@ Pose Trainee::RestPose(Hand hand) const {
     return {head.position + heading * side, heading};
 }
 
+Vec3 Trainee::DownBySide(Hand hand) const {
+    const Pose rest = RestPose(hand);
+    return rest.position + rest.rotation * Vec3{hand == Hand::Left ? -0.1f : 0.1f, -0.25f, -0.25f};
+}
+
 void Trainee::MoveHand(Hand hand, Vec3 point, std::optional<Quat> rotation) {
     const Quat from = sight_.HandPose(hand).rotation;
     const Quat to = rotation.value_or(from);
@@ -556,6 +561,11 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     SeeOrFail(id);
     const Hand hand = Choose(wanted, false);
     const Sight::Thing button = *sight_.Find(id);
+    // The other hand, empty and near the button, goes down by the side, so that it presses no neighbour.
+    const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
+    if (!sight_.HoldsAnything(other) &&
+        glm::distance(sight_.HandPose(other).position, button.bounds.Center()) < 0.5f)
+        MoveHand(other, DownBySide(other));
     const Vec3 forward = button.pose.rotation * kForward;
     const Vec3 centre = button.bounds.Center();
     // To step or lean nearer, the hand first comes away from the buttons, so that it is not dragged over
@@ -629,11 +639,7 @@ void Trainee::Type(const Action& action) {
     }
     // Hands down by the sides first, clear of the keys that come up, as a person would hold them; then
     // the ray's click gives the field the focus, and each character is one key, pressed by a fingertip.
-    const auto down = [&](Hand hand) {
-        const Pose rest = RestPose(hand);
-        return rest.position + rest.rotation * Vec3{hand == Hand::Left ? -0.1f : 0.1f, -0.25f, -0.25f};
-    };
-    for (const Hand hand : {Hand::Left, Hand::Right}) MoveHand(hand, down(hand));
+    for (const Hand hand : {Hand::Left, Hand::Right}) MoveHand(hand, DownBySide(hand));
     const Vec3 stood = sight_.Head().position;
     Point(action.target, std::nullopt, true);
     std::optional<std::string> lastKey;
@@ -672,7 +678,7 @@ void Trainee::Type(const Action& action) {
         if (glm::length(Flat(sight_.Head().position - stood)) > 0.05f) Slide(Flat(stood));
         LookAt(sight_.Find(action.target)->bounds.Center());
         for (const Hand hand : typing) {
-            const Vec3 below = down(hand);
+            const Vec3 below = DownBySide(hand);
             MoveHand(hand, {below.x, sight_.HandPose(hand).position.y, below.z});
             MoveHand(hand, below);
         }

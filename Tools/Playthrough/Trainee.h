@@ -108,6 +108,8 @@ private:
     /// Moves the hand that holds `piece` until the piece is at `point`.
     void Bring(Hand hand, const std::string& piece, Vec3 point);
     Pose RestPose(Hand hand) const;
+    /// Lower than at rest and a little back, by the side: clear of keys and buttons before the body.
+    Vec3 DownBySide(Hand hand) const;
     Hand Choose(std::optional<Hand> wanted, bool free) const;
     /// Holds a control for a few frames and lets go.
     void Click(const std::string& control);

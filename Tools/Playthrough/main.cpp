@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     std::optional<int> members;
     double lagMs = 0;
     double lossPercent = 0;
+    std::optional<double> jitterMs;
+    int slowestLoad = RoomOptions{}.slowestLoad;
 
     CommandLine options{"Plays a module to its end with an automatic trainee.", "playthrough"};
     options.Add("ID", module, "The module");
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
     options.Add("--lag", lagMs, "In a room: the network's lag one way, in milliseconds").Between(0.0, 5000.0);
     options.Add("--loss", lossPercent, "In a room: the share of messages lost, in percent")
         .Between(0.0, 50.0);
+    options
+        .Add("--jitter", jitterMs,
+             "In a room: how much longer than the lag a message may take, in milliseconds")
+        .Between(0.0, 5000.0);
+    options
+        .Add("--slowest-load", slowestLoad,
+             "In a room: each trainee loads up to this many times slower than the trainer, as the seed picks")
+        .Between(1, 100);
     options.Add("--on-to", play.onTo,
                 "At the end, on to these modules in turn by the completion panel's Next module, each played "
                 "by its own walkthrough, as in --on-to reactor-2,reactor-3");
@@ -73,8 +83,11 @@ int main(int argc, char** argv) {
         Report report;
         try {
             if (members) {
-                const RoomOptions room{
-                    .members = *members, .lag = Seconds{lagMs / 1000}, .loss = lossPercent / 100};
+                RoomOptions room{.members = *members,
+                                 .lag = Seconds{lagMs / 1000},
+                                 .loss = lossPercent / 100,
+                                 .slowestLoad = slowestLoad};
+                if (jitterMs) room.jitter = Seconds{*jitterMs / 1000};
                 report = PlayRoom(module, settings, play, room);
             } else {
                 report = Play(module, settings, play);

@@ -174,10 +174,17 @@ void main() {
     picture *= texture(u_detailTex, v_uv * u_detailST.xy + u_detailST.zw);
 #endif
 #if MODE == 2
-    // A distance field: 0.5 is the glyph's edge, blurred over one pixel whatever the distance.
-    float distance = picture.a;
-    float width = max(fwidth(distance) * 0.7, 1e-3);
-    float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
+    // A distance field: 0.5 is the glyph's edge. The pixel's share of the glyph is the mean of four looks
+    // at the quarters of the pixel, each blurred over half a pixel: one look at its middle misses a stroke
+    // thinner than a pixel that lies off it, as small text's bars and stems do.
+    vec2 uv = v_uv * u_mainST.xy + u_mainST.zw;
+    vec2 across = dFdx(uv) * 0.25, down = dFdy(uv) * 0.25;
+    float width = max(fwidth(picture.a) * 0.35, 1e-3);
+    float coverage = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 at = uv + across * (i % 2 == 0 ? -1.0 : 1.0) + down * (i < 2 ? -1.0 : 1.0);
+        coverage += 0.25 * smoothstep(0.5 - width, 0.5 + width, texture(u_mainTex, at).a);
+    }
     o_color = vec4(u_color.rgb * v_color.rgb, clamp(u_color.a * v_color.a, 0.0, 1.0) * coverage * u_fade);
 #else
     vec4 base = u_color * picture * v_color;

@@ -84,7 +84,8 @@ GLuint Textures::For(const Asset<Texture>& texture) {
         entry->id = Plain(255, 255, 255, 255);
         return entry->id;
     }
-    entry->id = Make(width, height, texture->Pixels().data(), texture->srgb, texture->repeat, true);
+    entry->id =
+        Make(width, height, texture->Pixels().data(), texture->srgb, texture->repeat, texture->mipmaps);
     return entry->id;
 }
 

@@ -9,6 +9,7 @@
 #define XR_USE_PLATFORM_EGL
 #include <openxr/openxr.h>
 #include <openxr/openxr_platform.h>
+#include <openxr/openxr_reflection.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,6 +39,8 @@ constexpr Seconds kLongestFrame = 100ms;
 constexpr float kStandingEyeHeight = 1.7f;
 /// How long to wait between looks at the runtime while it shows nothing.
 constexpr auto kIdleWait = 10ms;
+/// How long the runtime has to end the session once the program has asked it to.
+constexpr auto kExitPatience = 500ms;
 
 constexpr std::array<Hand, 2> kHands{Hand::Left, Hand::Right};
 
@@ -45,11 +48,18 @@ bool Succeeded(XrResult result) {
     return XR_SUCCEEDED(result);
 }
 
+/// The result's name, as XR_ERROR_RUNTIME_FAILURE: from the runtime where there is an instance to ask, else
+/// from the names that this program knows.
 std::string Name(XrInstance instance, XrResult result) {
     char name[XR_MAX_RESULT_STRING_SIZE] = {};
-    if (instance == XR_NULL_HANDLE || !Succeeded(xrResultToString(instance, result, name)))
-        return std::to_string(result);
-    return name;
+    if (instance != XR_NULL_HANDLE && Succeeded(xrResultToString(instance, result, name))) return name;
+    switch (result) {
+#define TAVIK_XR_RESULT_NAME(known, value) \
+    case known: return #known;
+        XR_LIST_ENUM_XrResult(TAVIK_XR_RESULT_NAME)
+#undef TAVIK_XR_RESULT_NAME
+            default : return Format("XrResult {}", static_cast<int>(result));
+    }
 }
 
 template <class T>
@@ -116,6 +126,8 @@ struct Headset::Impl {
     bool running = false;
     bool lost = false;
     bool ended = false;
+    /// Since when the program has asked for the session's end.
+    std::optional<Clock::time_point> exitAsked;
     XrSpace floor = XR_NULL_HANDLE;
     XrSpace view = XR_NULL_HANDLE;
     Size eyeSize;
@@ -164,7 +176,21 @@ struct Headset::Impl {
     bool RunIdle(World& world);
 };
 
+// The swapchains' images belong to the session's OpenGL context, which must still be current here: the
+// runtime makes it current to let go of them.
 Headset::Impl::~Impl() {
+    // A session still running is ended first, as the runtime expects: asked to exit, it stops it.
+    if (session && running && Succeeded(xrRequestExitSession(session))) {
+        const auto until = Clock::now() + kExitPatience;
+        try {
+            while (running && Clock::now() < until) {
+                TakeEvents();
+                if (running) std::this_thread::sleep_for(1ms);
+            }
+        } catch (const std::exception& error) {
+            Log::Warning("The headset's session did not end: {}", error.what());
+        }
+    }
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     for (Swapchain& swapchain : swapchains)
         if (swapchain.handle) xrDestroySwapchain(swapchain.handle);
@@ -466,6 +492,8 @@ void Headset::Impl::OnStateChange(XrSessionState next) {
         Check(xrEndSession(session), "xrEndSession");
         running = false;
         lost = true;
+        // Asked for by the program, the end comes now; else the runtime says when it is exiting.
+        if (exitAsked) ended = true;
         break;
     case XR_SESSION_STATE_LOSS_PENDING:
         Log::Warning("The headset is lost");
@@ -649,12 +677,30 @@ const std::string& Headset::RuntimeName() const {
     return impl_->runtime;
 }
 
+void Headset::RequestExit() {
+    Impl& impl = *impl_;
+    if (impl.exitAsked) return;
+    impl.exitAsked = Clock::now();
+    if (!impl.session || !impl.running) {
+        impl.ended = true;
+        return;
+    }
+    if (const XrResult result = xrRequestExitSession(impl.session); !Succeeded(result)) {
+        Log::Warning("The OpenXR runtime would not end the session: {}", Name(impl.instance, result));
+        impl.ended = true;
+    }
+}
+
 bool Headset::Frame(World& world, Renderer& renderer) {
     Impl& impl = *impl_;
     if (!impl.session) throw std::logic_error{"the headset has not been started"};
     const World::Scope scope{world};
     const bool wasLost = impl.lost;
     impl.TakeEvents();
+    if (impl.exitAsked && !impl.ended && Clock::now() - *impl.exitAsked > kExitPatience) {
+        Log::Warning("The OpenXR runtime did not end the session when asked");
+        impl.ended = true;
+    }
     // The frame in which the headset goes away still runs, so that the world sees it go.
     if (impl.ended) {
         if (!wasLost) {

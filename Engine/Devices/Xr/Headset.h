@@ -15,6 +15,7 @@ namespace tavik {
 /// The runtime's clock drives the world's: each frame runs for the time between two predicted displays.
 /// When the runtime stops the session or is about to lose the headset, the head reports itself
 /// disconnected, which takes a trainee in a shared room back to the menu; the program then ends.
+/// The headset must be destroyed before its OpenGL context.
 class Headset {
 public:
     /// How the runtime gets at the pictures: through the OpenGL context current on this thread, which must
@@ -40,6 +41,11 @@ public:
     /// Takes the runtime's events and, while it shows, waits for its next frame, writes the controls, runs
     /// the world's frame and draws both eyes. False once the session has ended for good.
     bool Frame(World& world, Renderer& renderer);
+
+    /// Asks the runtime to end the session, for the program's own quitting; `Frame` returns false once it
+    /// has, or after half a second if the runtime does not. The session, its swapchains and the instance
+    /// are destroyed with the headset, whose OpenGL context must then still be current.
+    void RequestExit();
 
     /// What the runtime calls itself.
     const std::string& RuntimeName() const;

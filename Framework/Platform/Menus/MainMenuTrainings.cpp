@@ -101,7 +101,7 @@ void MainMenuManager::OnSceneSelected(int index) {
         room.SetOffline(false);
         platform.multiplayerEnabled = true;
         OpenScreen(e_ScreenNames::loading);
-        roomCode = PlatformFunctions::GenerateRandomRoomName();
+        roomCode = PlatformFunctions::GenerateRandomRoomName(PlatformFunctions::CodeDraw());
         if (roomCodeText) roomCodeText->text = roomCode;
         if (trainingNameText) trainingNameText->text = prefabList[index].simName;
         if (moduleImage && static_cast<size_t>(index) < simImage.size() && simImage[index]) {

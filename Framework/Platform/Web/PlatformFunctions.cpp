@@ -4,10 +4,11 @@
 
 namespace tavik {
 
-std::string PlatformFunctions::GenerateRandomRoomName() {
+std::string PlatformFunctions::GenerateRandomRoomName(const Draw& draw) {
+    const auto below = static_cast<uint32_t>(kRoomCodeAlphabet.size());
     std::string code;
-    for (size_t draw = 0; draw < kRoomCodeLength; ++draw) {
-        code += kRoomCodeAlphabet[SecureRandom::Below(static_cast<uint32_t>(kRoomCodeAlphabet.size()))];
+    for (size_t drawn = 0; drawn < kRoomCodeLength; ++drawn) {
+        code += kRoomCodeAlphabet[draw ? draw(below) % below : SecureRandom::Below(below)];
     }
     return code;
 }

@@ -23,7 +23,7 @@ namespace tavik {
 class NetPoseView : public Component, public Streamed, public RemoteCallable {
 public:
     REMOTE_CALLS(OnRestingRPC);
-    bool CalledWhileHidden() const override { return true; }
+    bool CalledWhileHidden(std::string_view) const override { return true; }
 
     /// On the same object.
     Ref<Interactable> interactable;

@@ -44,7 +44,8 @@ void SnapZoneSync::Raise(Event<Ref<Object>>& event, std::string_view call, const
 void SnapZoneSync::OnSnapRPC(int viewId) {
     const Ref<NetworkView> view = NetworkView::Find(static_cast<uint32_t>(viewId));
     const Ref<Interactable> piece = view ? view->GetObject().Get<Interactable>() : nullptr;
-    if (snapZone && piece && snapZone->SnappedInteractable() != piece && !snapZone->SnappedInteractable()) {
+    if (snapZone && snapZone->IsLive() && piece && snapZone->SnappedInteractable() != piece &&
+        !snapZone->SnappedInteractable()) {
         following_ = true;
         const bool seated = snapZone->Snap(piece);
         following_ = false;

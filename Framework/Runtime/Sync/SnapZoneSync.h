@@ -16,6 +16,11 @@ class NetOwnershipTransfer;
 /// A snap or unsnap that arrives from another member also seats the piece in this member's copy of the
 /// zone, or takes it out, without a word: the event is raised once, by the receiver, and nothing is sent.
 /// Seated, the zone pins the piece, so a late pose from the member who carried it cannot pull it out.
+///
+/// A snap is heard also while this member's zone is hidden: a step shows its zones after its narration,
+/// which ends at each member's own moment, and a member who is quicker may place the piece before the zone
+/// shows here. The event is raised, and the step finds it when it begins to wait; the piece is not seated in
+/// a zone that is not there, and lies where the one who placed it says.
 class SnapZoneSync : public Component, public RemoteCallable {
 public:
     EVENT(Snapped, Ref<Object>);
@@ -38,6 +43,7 @@ public:
 
     // What the others report: each takes the view id of the piece.
     REMOTE_CALLS(OnSnapRPC, OnUnsnapRPC, OnEnterRPC, OnExitRPC);
+    bool CalledWhileHidden(std::string_view method) const override { return method == "OnSnapRPC"; }
     void OnSnapRPC(int viewId);
     void OnUnsnapRPC(int viewId);
     void OnEnterRPC(int viewId) { Receive(Entered, "OnEnterRPC", viewId); }

@@ -28,6 +28,9 @@ struct StartPlaces {
     /// Before the placement, and after it until the rig may walk and the start is taken.
     float beforeMs = 0;
     float settleMs = 5000;
+    /// A trainee's menu says that the trainer is awaited; the menu's side icons show once it starts.
+    bool waitingScreen = true;
+    bool sideIcons = true;
 };
 
 /// Everyone to their place in the lobby, and the trainer's start; one who trains alone goes straight on.
@@ -47,6 +50,9 @@ protected:
     void InternalStepOne() {
         places_ = Places();
         waiting_ = true;
+        // Out of reach until the trainer may use it, and never for a trainee; its object stays, and hears
+        // the room's press from the first moment.
+        Base::ShowStartControl(this->sim->StartButtonForTrainer, false);
         this->sim->playerRig->SetAxisMovement(false);
         if (places_.beforeMs > 0) {
             After(places_.beforeMs, &ModuleStart::PlaceEveryone);
@@ -66,7 +72,7 @@ protected:
         } else if (LocalRole() == e_UserRole::trainee) {
             Base::ShowStartControl(sim.StartButtonForTrainer, false);
             this->MultiplayerTeleporter(places_.trainer, places_.trainees, true);
-            sim.PersistentMenu->UpdateWaitingScreenForTrainee();
+            if (places_.waitingScreen) sim.PersistentMenu->UpdateWaitingScreenForTrainee();
         } else {
             // It shows once the trainer may walk up to it, in the lobby: a room that comes on from another
             // module starts with the trainer still where that one ended.
@@ -99,6 +105,7 @@ protected:
     void OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) override {
         if (args.CompletedStepIndex != 0) return;
         PutAwayStartControl();
+        if (!places_.sideIcons) return;
         const Ref<PersistentMenuHandler> menu = this->sim->PersistentMenu;
         if (menu->safetyGuidelinesIcon) menu->safetyGuidelinesIcon->Show();
         if (menu->modulesIcon) menu->modulesIcon->Show();
@@ -121,19 +128,17 @@ private:
 
 /// The introduction: the menu beside the work, the room's members taken inside to their places (one who
 /// is alone stays where the start put them), the opening lines and the safety checklist. A module's
-/// introduction names its sub-steps `SafetyChecklist` (or `Introduction`) and, where a closing line
-/// follows with the steps screen back, `FinishingUp`.
+/// introduction names its sub-steps `SafetyChecklist` (or `Introduction`, `IntroDuction`) and, where a
+/// closing line follows, `FinishingUp` (the steps screen back, the line, `closingAfterMs`) or `Outro`
+/// (`closingBeforeMs`, the line, the chime, `closingAfterMs`, the checklist left as it is; also named
+/// `EndOfStep` and `OnStepComplete`). An introduction that goes otherwise is written on the words it uses:
+/// `TakeInside`, `SayLines`, `ShowChecklist`.
 template <class Sim>
 class ModuleIntroduction : public ReactorStep<Sim> {
 protected:
     using Base = ReactorStep<Sim>;
+    using Line = ScriptLine;
 
-    /// One line of the opening: said, then `afterMs`; or the chime, then `afterMs`.
-    struct Line {
-        Asset<const AudioClip> clip;
-        float afterMs = 0;
-        bool effect = false;
-    };
     struct Script {
         /// Where the menu stands inside.
         Ref<Object> menu;
@@ -147,9 +152,10 @@ protected:
         float checklistMs = 3000;
         bool chime = true;
         float afterChimeMs = 0;
-        /// Said in `FinishingUp` with the steps screen back, then `closingAfterMs`.
+        /// The closing line of `FinishingUp` or `Outro`, and the waits around it.
         Asset<const AudioClip> closing;
         float closingAfterMs = 1000;
+        float closingBeforeMs = 0;
         /// The module's own setting up of the vessel as the step begins (dirt, floors).
         std::function<void()> prepare;
     };
@@ -165,31 +171,18 @@ protected:
     }
 
     Routine SafetyChecklist() {
-        Sim& sim = *this->sim;
-        sim.SafetyGuidelineMenu->SetPose(script_.menu->GetPose());
-        if (InSharedRoom()) {
-            co_await this->Say(sim.sounds->Teleport_Inside);
-            this->MultiplayerTeleporter(script_.trainer, script_.trainees);
-        }
-        co_await Base::Wait(2500);
-        for (const Line& line : script_.opening) {
-            if (line.effect) {
-                this->PlaySFXAudio(line.clip);
-                co_await Base::Wait(line.afterMs);
-            } else {
-                co_await this->Say(line.clip, line.afterMs);
-            }
-        }
-        sim.PersistentMenu->OpenSafetyChecklist();
-        if (!script_.checklist.empty()) sim.PersistentMenu->SetSafetyChecklistText(script_.checklist);
-        co_await Base::Wait(script_.checklistMs);
+        this->sim->SafetyGuidelineMenu->SetPose(script_.menu->GetPose());
+        co_await this->TakeInside({.trainer = script_.trainer, .trainees = script_.trainees});
+        co_await this->SayLines(script_.opening);
+        co_await this->ShowChecklist(script_.checklist, script_.checklistMs);
         if (script_.chime) {
-            this->PlaySFXAudio(sim.sounds->BB_Chime);
+            this->Play(this->ChimeSound());
             if (script_.afterChimeMs > 0) co_await Base::Wait(script_.afterChimeMs);
         }
         this->CompleteInternalStep();
     }
     Routine Introduction() { return SafetyChecklist(); }
+    Routine IntroDuction() { return SafetyChecklist(); }
 
     Routine FinishingUp() {
         this->sim->PersistentMenu->BackToSteps();
@@ -197,14 +190,30 @@ protected:
         this->CompleteInternalStep();
     }
 
+    Routine Outro() {
+        if (script_.closingBeforeMs > 0) co_await Base::Wait(script_.closingBeforeMs);
+        if (script_.closing) co_await this->Say(script_.closing);
+        this->Play(this->ChimeSound());
+        co_await Base::Wait(script_.closingAfterMs);
+        this->CompleteInternalStep();
+    }
+    Routine EndOfStep() { return Outro(); }
+    Routine OnStepComplete() { return Outro(); }
+
     Script script_;
 };
 
 /// The last wipe: the cloth appears before the trainee, is taken, the dirty spots are wiped until the
 /// cleaner is done, the cloth is put away and, after the closing lines, the completion screen opens. A
-/// module's cleanup names its sub-steps `GrabCloth, CleanDirt`, and `FinishingUp` where the closing lines
-/// are a sub-step of their own (the completion screen then opens as it completes, before the step ends).
-/// A grab or a finished wipe that reached this member from the room before it listened counts.
+/// module's cleanup names its sub-steps `GrabCloth, CleanDirt` (or `ClothGrab, Cleaning`), and then:
+/// - nothing more: the closing lines follow the put-away cloth, and the step ends with the wipe;
+/// - `FinishingUp`: the closing lines are a sub-step of their own, and the completion screen opens as it
+///   completes;
+/// - `PersistentMenu`: after `closingFirstMs`, the closing lines, the completion screen, the lines of
+///   `afterScreen`; the sub-step never completes, so the module stays on its completion screen.
+/// Elsewhere than `PersistentMenu`, `afterScreen` lines are said over the open completion screen too. A
+/// grab or a finished wipe that reached this member from the room before it listened counts. A cleanup
+/// that does more first (a teleport back, a floor) awaits that in its own `GrabCloth` before this one's.
 template <class Sim>
 class ModuleCleanup : public ReactorStep<Sim> {
 protected:
@@ -225,106 +234,95 @@ protected:
         float putAwayMs = 1000;
         std::vector<Asset<const AudioClip>> closing;
         float betweenClosingMs = 0;
-        /// The pop of each grab of the cloth; the shared one when not given.
+        std::vector<Asset<const AudioClip>> afterScreen;
+        float closingFirstMs = 0;
+        /// The pop of each grab of the cloth; the step's grab effect when not given.
         Asset<const AudioClip> grabSound;
         /// The line that asks for the cloth is the first saying of its reminder, which then comes again
         /// every its length and 7 s; the cloth may be taken once it has been said.
         bool remindAtOnce = false;
+        /// No reminder: `take` is said once.
+        bool remind = true;
         /// The cloth glows on while it wipes, until the wipe is done.
         bool glowsWhileWiping = false;
+        /// The cloth's glow, the cleaner and its progress, where they are not the cloth's own glow and the
+        /// module's `dirtHandler` and `progressCircle`: a second cloth set.
+        Ref<ObjectHighlighter> clothGlow;
+        Ref<Object> cleaner;
+        Ref<Object> progress;
+        /// How the cloth grows in.
+        Growth growth;
     };
 
     virtual Script Lines() = 0;
 
     void OnEnter() override {
         script_ = Lines();
-        if (!script_.grabSound) script_.grabSound = this->sim->sounds->Sfx_Pop;
+        if (script_.grabSound) this->effects.grab = Sound{script_.grabSound};
+        wipe_ = {.cloth = script_.cloth,
+                 .dirt = script_.dirt,
+                 .cleaner = script_.cleaner ? script_.cleaner : Ref<Object>{this->sim->dirtHandler},
+                 .progress = script_.progress ? script_.progress : Ref<Object>{this->sim->progressCircle},
+                 .clothGlow = script_.clothGlow,
+                 .glowsWhileWiping = script_.glowsWhileWiping};
         this->StartSubSteps();
     }
 
     Routine GrabCloth() {
-        const Ref<InteractableEventSync> cloth = script_.cloth;
         if (script_.firstMs > 0) co_await Base::Wait(script_.firstMs);
         co_await this->Say(script_.shown);
-        this->PlaySFXAudio(this->sim->sounds->Introduction_SE);
-        cloth->Show();
-        Base::SetGrab(cloth, false);
-        Base::SpawnAnimation(cloth->GetObject());
+        this->ShowCloth(wipe_, script_.growth);
         co_await Base::Wait(script_.grownMs);
-        if (script_.remindAtOnce) {
-            co_await this->Remind(script_.take);
+        if (script_.remind && script_.remindAtOnce) {
+            co_await this->Remind(Reminder{.clip = script_.take});
         } else {
             co_await this->Say(script_.take);
+            if (script_.remind) this->RemindLater(script_.take);
         }
-        Base::SetGrab(cloth, true);
-        this->PlaySFXAudio(this->sim->sounds->Blinking_SE);
-        Base::Pulse(cloth->template Get<ObjectHighlighter>());
-        if (!script_.remindAtOnce) this->RemindLater(script_.take);
-        pop_ = cloth->Grabbed.Add(this, [this] { this->PlaySFXAudio(script_.grabSound); });
-        this->Once(cloth->Grabbed, &ModuleCleanup::OnClothGrabbed);
+        this->HandOverCloth(wipe_);
     }
-
-    void OnClothGrabbed() {
-        if (!script_.glowsWhileWiping) script_.cloth->template Get<ObjectHighlighter>()->StopPulse();
-        this->sim->audioManager->StopRepeatingReminder();
-        this->CompleteInternalStep();
-    }
+    Routine ClothGrab() { return GrabCloth(); }
 
     Routine CleanDirt() {
-        this->PlaySFXAudio(this->sim->sounds->Blinking_SE);
-        for (const Ref<ObjectHighlighter>& dirt : script_.dirt) Base::Pulse(dirt, true);
+        this->PulseDirt(wipe_, true);
         if (script_.dirtMs > 0) co_await Base::Wait(script_.dirtMs);
-        std::vector<Asset<Material>>& materials = SurfaceCleaner::dirtMat();
-        materials.clear();
-        for (const Ref<ObjectHighlighter>& dirt : script_.dirt)
-            materials.push_back(dirt->template Get<MeshRenderer>()->SharedMaterial());
-        this->sim->dirtHandler->Show();
-        this->sim->progressCircle->Show();
-        this->Once(SurfaceCleaner::CleaningDone(), &ModuleCleanup::OnCleaningDone);
+        this->ShowCleaner(wipe_);
+        this->WhenWiped(wipe_);
     }
-
-    void OnCleaningDone() {
-        for (const Ref<ObjectHighlighter>& dirt : script_.dirt) dirt->StopPulse();
-        script_.cloth->template Get<ObjectHighlighter>()->StopPulse();
-        this->sim->dirtHandler->Hide();
-        this->sim->progressCircle->Hide();
-        this->sim->audioManager->StopRepeatingReminder();
-        this->CompleteInternalStep();
-    }
+    Routine Cleaning() { return CleanDirt(); }
 
     Routine FinishingUp() {
-        co_await SayClosing();
+        co_await this->SayAll(script_.closing, script_.betweenClosingMs);
         this->CompleteInternalStep();
+    }
+
+    Routine PersistentMenu() {
+        if (script_.closingFirstMs > 0) co_await Base::Wait(script_.closingFirstMs);
+        co_await Close();
     }
 
     void OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) override {
         if (args.CompletedStepIndex == 1) PutAwayTheCloth(this->SubStepNames().size() == 2);
-        if (args.CompletedStepIndex == 2) this->sim->PersistentMenu->OpenCompletionScreen();
-    }
-
-private:
-    Routine PutAwayTheCloth(bool thenTheEnd) {
-        const Ref<InteractableEventSync> cloth = script_.cloth;
-        pop_.Cancel();
-        Base::SetGrab(cloth, false);
-        Base::Release(cloth);
-        this->PlaySFXAudio(this->sim->sounds->BB_Chime);
-        // It lies where it was let go a moment, so that the room sees where it came to rest, and then goes.
-        co_await Base::Wait(script_.putAwayMs);
-        cloth->Hide();
-        if (!thenTheEnd) co_return;
-        co_await SayClosing();
-        this->sim->PersistentMenu->OpenCompletionScreen();
-    }
-    Routine SayClosing() {
-        for (size_t i = 0; i < script_.closing.size(); ++i) {
-            if (i > 0 && script_.betweenClosingMs > 0) co_await Base::Wait(script_.betweenClosingMs);
-            co_await this->Say(script_.closing[i]);
+        if (args.CompletedStepIndex == 2) {
+            this->sim->PersistentMenu->OpenCompletionScreen();
+            if (!script_.afterScreen.empty()) this->SayAll(script_.afterScreen, script_.betweenClosingMs);
         }
     }
 
+    const Wipe& TheWipe() const { return wipe_; }
+
+private:
+    Routine PutAwayTheCloth(bool thenTheEnd) {
+        co_await this->PutAwayCloth(wipe_, script_.putAwayMs);
+        if (thenTheEnd) co_await Close();
+    }
+    Routine Close() {
+        co_await this->SayAroundCompletion(
+            {.before = script_.closing, .after = script_.afterScreen, .betweenMs = script_.betweenClosingMs});
+    }
+
     Script script_;
-    Subscription pop_;
+    Wipe wipe_;
 };
 
 }  // namespace tavik

@@ -16,11 +16,7 @@ Routine BB_Step0::InternalStepOne() {
     sim->SafetyGuidelineMenu->SetPose(sim->MenuPositionTwo->GetPose());
     sim->PersistentMenu->OpenSafetyChecklist();
     sim->PersistentMenu->SetSafetyChecklistText(kTraySafetyChecklist);
-    if (InSharedRoom()) {
-        co_await Say(sim->sounds->Teleport_Inside);
-        MultiplayerTeleporter(sim->BB_TrainerPos1, sim->SpawnPointsForReactor1);
-    }
-    co_await Wait(2500);
+    co_await TakeInside({.trainer = sim->BB_TrainerPos1, .trainees = sim->SpawnPointsForReactor1});
     sim->BB_TraineePos1->Hide();
     sim->BB_TrainerPos1->Hide();
     co_await Say(sim->sounds->BB_1);

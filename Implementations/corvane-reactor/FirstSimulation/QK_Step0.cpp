@@ -13,20 +13,13 @@ void QK_Step0::OnEnter() {
 
 Routine QK_Step0::InternalStepOne() {
     sim->SafetyGuidelineMenu->SetPose(sim->MenuPositionTwo->GetPose());
-    if (InSharedRoom()) {
-        co_await Say(sim->sounds->Teleport_Inside);
-        MultiplayerTeleporter(sim->BB_TrainerPos1, sim->SpawnPointsForReactor1);
-    }
-    co_await Wait(2500);
-    co_await Say(sim->sounds->Bathtub_VQ_Tray_VO1);
-    co_await Say(sim->sounds->Bathtub_VQ_Tray_VO2);
+    co_await TakeInside({.trainer = sim->BB_TrainerPos1, .trainees = sim->SpawnPointsForReactor1});
+    co_await SayLines({{sim->sounds->Bathtub_VQ_Tray_VO1}, {sim->sounds->Bathtub_VQ_Tray_VO2}});
     CompleteInternalStep();
 }
 
 Routine QK_Step0::InternalStepTwo() {
-    sim->PersistentMenu->OpenSafetyChecklist();
-    sim->PersistentMenu->SetSafetyChecklistText(kTraySafetyChecklist);
-    co_await Wait(2000);
+    co_await ShowChecklist(kTraySafetyChecklist, 2000);
     CompleteInternalStep();
 }
 

@@ -181,10 +181,8 @@ class QK_Step6 : public FirstSimulationStep {
     void OnInternalStepComplete(Ref<InternalStepsHandler> sender, CompleteStepArgs args) override;
     Routine GrabCloth();
     Routine CleanDirt();
-    void Grabbed();
-    void OnClothGrabbed();
-    void OnCleaningDone();
     Routine Finish();
+    Wipe Tray() const;
 };
 
 }  // namespace tavik

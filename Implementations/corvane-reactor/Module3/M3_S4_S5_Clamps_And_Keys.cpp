@@ -30,7 +30,7 @@ Routine M3_S4_Securing_Panels::AutoPlace() {
     co_await Wait(1000);
     co_await Say(sim->soundDataM3->Bathtub_ZW_Tray_VO10);
     co_await ReactorStep::AutoPlace(clamps);
-    for (const Ref<Object>& clamp : clamps) MoveTo(clamp, Axis::Y, kClampHeight, 1.5s);
+    MoveEach(clamps, Axis::Y, kClampHeight, 1.5f);
     co_await Wait(2000);
     StopGlow(clamps);
     PlaySFXAudio(sim->sounds->BB_Chime);

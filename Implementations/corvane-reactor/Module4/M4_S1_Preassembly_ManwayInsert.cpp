@@ -81,7 +81,7 @@ void M4_S1_Preassembly_ManwayInsert::OnHalfPlaced(int index, Ref<Object>) {
     place->StopPulse();
     place->Hide();
     SetGrab(half, false);
-    sim->audioManager->StopRepeatingReminder();
+    StopReminder();
     (index == 0 ? ManwayInsertLeftSnapped : ManwayInsertRightSnapped) = true;
 }
 
@@ -119,8 +119,7 @@ Routine M4_S1_Preassembly_ManwayInsert::AutoPlacedBoltsAndNuts() {
     sim->AutoplacedBoltsHighlighter->Show();
     Pulse(sim->AutoplacedNutsHighlighter);
     Pulse(sim->AutoplacedBoltsHighlighter);
-    MoveTo(sim->AutoPlacedBolts, Axis::Z, 0, 2.5s);
-    MoveTo(sim->AutoPlacedNuts, Axis::Z, 0, 2.5s);
+    MoveEach({sim->AutoPlacedBolts, sim->AutoPlacedNuts}, Axis::Z, 0, 2.5f);
     for (Object* nut : nuts) RotateTo(nut, Euler(0, 0, 180), 2.5s);
     co_await Wait(1500);
     PlaySFXAudio(sim->sounds->PlaceMent_SE);

@@ -37,7 +37,7 @@ Routine M4_S4_Lower_ManwayInsert::OnManwayInsertcombinedSnaped() {
     SetColliders(zone->GetObject(), false);
     PlaySFXAudio(sim->sounds->PlaceMent_SE);
     insert->Get<ObjectHighlighter>()->StopPulse();
-    sim->audioManager->StopRepeatingReminder();
+    StopReminder();
     sim->ManWayInsertCombinedHighlighter->StopPulse();
     sim->ManWayInsertCombinedHighlighter->Hide();
     SetGrab(insert, false);

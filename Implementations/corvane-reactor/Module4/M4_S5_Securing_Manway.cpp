@@ -68,7 +68,7 @@ void M4_S5_Securing_Manway::OnLockingBarTouched(int index) {
     RotateTo(bar, Euler(0, kTurnedTo[index], 0), 1s);
     PlaySFXAudio(sim->sounds->PlaceMent_SE);
     bar->Get<ObjectHighlighter>()->StopPulse();
-    sim->audioManager->StopRepeatingReminder();
+    StopReminder();
     if (bar->interactable->IsGrabbed()) Release(bar);
     SetGrab(bar, false);
     (index == 0 ? LockingBar1Lerped : index == 1 ? LockingBar2Lerped : LockingBar3Lerped) = true;

@@ -54,7 +54,7 @@ void M4_S6_Tightening_LockingBars::OnInternalStepComplete(Ref<InternalStepsHandl
 Routine M4_S6_Tightening_LockingBars::Chime() {
     sim->SKForLockingBarLeftSnapzone->snapZone->Unsnap();
     sim->SKForLockingBarRightSnapzone->snapZone->Unsnap();
-    sim->audioManager->StopRepeatingReminder();
+    StopReminder();
     co_await Wait(1000);
     PlaySFXAudio(sim->sounds->BB_Chime);
 }
