@@ -13,7 +13,9 @@ namespace tavik {
 namespace {
 
 constexpr Seconds kFrame{1.0 / 72};
-constexpr Seconds kPatience = 30min;
+/// Longer than any training takes in its own time: a fire watch alone is kept for thirty minutes after the
+/// work, and a leave and a restart come on top of it.
+constexpr Seconds kPatience = 90min;
 
 /// Thrown out of the trainee's frame when it is time to leave.
 struct Leaving {};
