@@ -13,7 +13,9 @@ namespace tavik {
 namespace {
 
 constexpr Seconds kFrame{1.0 / 72};
-constexpr Seconds kPatience = 30min;
+/// Longer than any training takes in its own time from each of its starts: a fire watch alone is kept for
+/// thirty minutes after the work.
+constexpr Seconds kPatience = 90min;
 
 /// Thrown out of the trainee's frame when it is time to leave.
 struct Leaving {};
@@ -107,7 +109,7 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     size_t left = 0;
     const auto frame = [&] {
         if (left < leaves.size() && world.Now() - startedAt >= leaves[left]) throw Leaving{};
-        if (world.Now() > kPatience) throw Stuck{"the module went on for too long"};
+        if (world.Now() - startedAt > kPatience) throw Stuck{"the module went on for too long"};
         if (!manager) manager = world.Find<StepManager>();
         report.frameMs.push_back(MillisecondsOf([&] { world.Frame(kFrame); }));
         afterFrame();

@@ -22,7 +22,9 @@ namespace tavik {
 namespace {
 
 constexpr Seconds kFrame{1.0 / 72};
-constexpr Seconds kPatience = 30min;
+/// Longer than any training takes in its own time: a fire watch alone is kept for thirty minutes after the
+/// work, and a leave and a restart come on top of it.
+constexpr Seconds kPatience = 90min;
 /// The room's code where the room is made without the menu.
 constexpr auto kCode = "TRAIN1";
 /// How long a trainee on the Multiplayer tab waits for the trainer's room.
