@@ -111,9 +111,17 @@ void Misuse(std::string what) {
     device.misuse.push_back(std::move(what));
 }
 
+struct ActionSet;
+
 struct Action {
     XrActionType type;
     std::vector<XrPath> subactions;
+    ActionSet* set = nullptr;
+};
+
+// Destroying a set destroys the actions made in it, as an application may rely on.
+struct ActionSet {
+    std::vector<std::unique_ptr<Action>> actions;
 };
 
 struct Instance {
@@ -636,23 +644,27 @@ XrResult EndFrame(XrSession handle, const XrFrameEndInfo* info) {
 }
 
 XrResult CreateActionSet(XrInstance, const XrActionSetCreateInfo*, XrActionSet* set) {
-    *set = Handle<XrActionSet>(new int{0});
+    *set = Handle<XrActionSet>(new ActionSet);
     return XR_SUCCESS;
 }
 
 XrResult DestroyActionSet(XrActionSet set) {
-    delete Of<int>(set);
+    delete Of<ActionSet>(set);
     return XR_SUCCESS;
 }
 
-XrResult CreateAction(XrActionSet, const XrActionCreateInfo* info, XrAction* action) {
-    *action = Handle<XrAction>(new Action{
-        info->actionType, {info->subactionPaths, info->subactionPaths + info->countSubactionPaths}});
+XrResult CreateAction(XrActionSet set, const XrActionCreateInfo* info, XrAction* action) {
+    auto& made = Of<ActionSet>(set)->actions.emplace_back(std::make_unique<Action>(
+        Action{info->actionType,
+               {info->subactionPaths, info->subactionPaths + info->countSubactionPaths},
+               Of<ActionSet>(set)}));
+    *action = Handle<XrAction>(made.get());
     return XR_SUCCESS;
 }
 
-XrResult DestroyAction(XrAction action) {
-    delete Of<Action>(action);
+XrResult DestroyAction(XrAction handle) {
+    Action* action = Of<Action>(handle);
+    std::erase_if(action->set->actions, [action](const auto& each) { return each.get() == action; });
     return XR_SUCCESS;
 }
 
