@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tavik --xr on the test runtime ends the session, lets go of the headset in order, with its OpenGL context,
-# and exits with 0 within a second of SIGTERM or SIGINT, without a display and, where there is Xvfb, in a
-# window:
+# and exits with 0 promptly on SIGTERM or SIGINT, without a display and, where there is Xvfb, in a window. It
+# takes well under a second; the bound leaves room for the sanitizers on a busy machine, and still catches a
+# wait for a thread or a connection to time out, which took over three:
 #     ends-on-a-signal.sh TAVIK RUNTIME_JSON
 set -u
 tavik=$1
@@ -28,7 +29,7 @@ EndsOn() {
     app=
     took=$(echo "$EPOCHREALTIME - $start" | bc)
     [ "$status" -eq 0 ] || Fails "$2: on SIG$1 tavik ended with $status"
-    [ "$(echo "$took < 1" | bc)" -eq 1 ] || Fails "$2: tavik took $took s to end on SIG$1"
+    [ "$(echo "$took < 2.5" | bc)" -eq 1 ] || Fails "$2: tavik took $took s to end on SIG$1"
     [ "$(cat "$report")" = "the instance was destroyed" ] ||
         Fails "$2: on SIG$1 the runtime saw: $(cat "$report")"
     echo "$2: ended on SIG$1 in $took s"
