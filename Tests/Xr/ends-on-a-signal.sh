@@ -22,17 +22,17 @@ EndsOn() {
     app=$!
     waitFor 90 grep -q "All Steps Completed" "$log" || Fails "$2: the module did not run on the headset"
     kill -0 "$app" || Fails "$2: tavik ended by itself"
-    local start=$EPOCHREALTIME
+    local start=${EPOCHREALTIME//[^0-9]/}
     kill "-$1" "$app"
     wait "$app"
     local status=$? took
     app=
-    took=$(echo "$EPOCHREALTIME - $start" | bc)
+    took=$((${EPOCHREALTIME//[^0-9]/} - start)) # microseconds
     [ "$status" -eq 0 ] || Fails "$2: on SIG$1 tavik ended with $status"
-    [ "$(echo "$took < 2.5" | bc)" -eq 1 ] || Fails "$2: tavik took $took s to end on SIG$1"
+    [ "$took" -lt 2500000 ] || Fails "$2: tavik took $((took / 1000)) ms to end on SIG$1"
     [ "$(cat "$report")" = "the instance was destroyed" ] ||
         Fails "$2: on SIG$1 the runtime saw: $(cat "$report")"
-    echo "$2: ended on SIG$1 in $took s"
+    echo "$2: ended on SIG$1 in $((took / 1000)) ms"
 }
 
 unset DISPLAY
