@@ -545,20 +545,25 @@ TEST(MirrorInRoom, AGrabRaisesTheGrabOnEveryOtherMemberWithItsCopyOfTheHandAndLo
     }));
 }
 
-TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut) {
-    BenchRoom room{{"Trainer", "Asha", "Ravi"}};
-    const Vec3 zone = room[0].At("Zone")->Position();
+/// The trainer takes the bench's piece and carries it over to `zone`, with the room's clock running; the hand
+/// still holds it.
+void CarryToTheZone(BenchRoom& room, Vec3 zone) {
     room.Hands(room[0], [&](Trainee& hands) {
         hands.Move(Hand::Right, room[0].At("Piece")->Position());
         hands.Grip(Hand::Right, 1);
     });
-    // Carried over, with the room's clock running.
     for (int frame = 1; frame <= 25; ++frame) {
         room.Hands(room[0], [&](Trainee& hands) {
             hands.Put(Hand::Right, Lerp(Vec3{0.4f, 1, 0.5f}, zone, frame / 25.0f));
         });
         room.Step();
     }
+}
+
+TEST(MirrorInRoom, ASnapSeatsThePieceOnEveryMemberAndALateStreamDoesNotPullItOut) {
+    BenchRoom room{{"Trainer", "Asha", "Ravi"}};
+    const Vec3 zone = room[0].At("Zone")->Position();
+    CarryToTheZone(room, zone);
     room.Hands(room[0], [&](Trainee& hands) {
         hands.Grip(Hand::Right, 0);
         hands.Move(Hand::Right, {0, 1.6f, 0.2f});
@@ -595,16 +600,7 @@ TEST(MirrorInRoom, ASnapMadeBeforeTheZoneShowsHereIsHeardAndThePieceLiesWhereItW
     const World::Scope scope{asha};
     Recording snapped{asha.At<SnapZoneSync>("Zone")->Snapped};
     const Vec3 zone = room[0].At("Zone")->Position();
-    room.Hands(room[0], [&](Trainee& hands) {
-        hands.Move(Hand::Right, room[0].At("Piece")->Position());
-        hands.Grip(Hand::Right, 1);
-    });
-    for (int frame = 1; frame <= 25; ++frame) {
-        room.Hands(room[0], [&](Trainee& hands) {
-            hands.Put(Hand::Right, Lerp(Vec3{0.4f, 1, 0.5f}, zone, frame / 25.0f));
-        });
-        room.Step();
-    }
+    CarryToTheZone(room, zone);
     room.Hands(room[0], [&](Trainee& hands) { hands.Grip(Hand::Right, 0); });
     ASSERT_TRUE(room.RunUntil([&] { return !snapped.empty(); }));
     EXPECT_EQ(snapped, std::vector<Ref<Object>>{asha.At("Piece")});
