@@ -8,14 +8,7 @@ set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tri
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass. A
 # name disables every seed of that run; a name with a seed, that seed alone.
-set(survival_known_faults
-    # An answer pressed by another member while the question panel is still hidden here is refused, so the
-    # question waits here for ever ("refused a call of TriggerEnterSimulate").
-    "plant-5 room 2" "plant-5 room 3" "plant-5 room 4" "plant-5 room 7"
-    # BB_Step2's sub-step 2 moves on before the member whose turn it is places the basket.
-    "reactor-1 room 2" "reactor-1 room 6"
-    # The last step, which only waits, ends before its member's turn.
-    "inmodule-sample room 6")
+set(survival_known_faults)
 
 # The catalogue's lines, each module's entry in one.
 set(lines ${TAVIK_CATALOGUE_LINES})

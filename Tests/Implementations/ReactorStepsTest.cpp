@@ -1,3 +1,4 @@
+#include "Engine/Interaction/SnapZone.h"
 #include "Framework/Platform/Widgets/CustomButton.h"
 #include "Framework/Runtime/Mechanics/SurfaceCleaner.h"
 #include "Framework/Runtime/Player/PlayerSpawner.h"
@@ -474,6 +475,27 @@ TEST(ReactorModule, LeftWhileTheScreenIsBlackItLeavesTheRigClearAndNoDirtBehind)
     world.Run(3s);
     EXPECT_EQ(alpha(), 0);
     EXPECT_THAT(SurfaceCleaner::dirtMat(), IsEmpty());
+}
+
+TEST(ReactorModule, TheRisenBasketIsCarriedToItsRestNotTakenByItAsTheRestAppears) {
+    TestWorld world;
+    world.Open("- include: reactor/scene\n- use: reactor/reactor-1/module");
+    world.Run(100ms);
+    const Ref<Object> basket = world.At("Reactor1/Interactable_BB_Full");
+    const Ref<SnapZone> rest = world.At<SnapZone>("Reactor1/SnapZone_BB_Full");
+
+    // Where the basket rises to once its halves are joined, taken by its lifting eye, when its rest
+    // appears beside it and it may be taken.
+    basket->Show();
+    basket->SetPosition(basket->Position() + Vec3{0, 0.35f, 1});
+    rest->GetObject().Show();
+    world.Run(500ms);
+    EXPECT_EQ(rest->SnapCount(), 0);
+
+    // Carried down into it, it is taken.
+    basket->SetPosition(rest->GetObject().Position());
+    world.Run(500ms);
+    EXPECT_EQ(rest->SnapCount(), 1);
 }
 
 }  // namespace

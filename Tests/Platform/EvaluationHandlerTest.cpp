@@ -114,23 +114,27 @@ TEST(EvaluationHandler, TheScoreBoardSaysHowManyOfAllWereRight) {
     EXPECT_EQ(world.At<Text>("Evaluation/scoreText")->text, "आपने 1/4 प्रश्नों का सही उत्तर दिया");
 }
 
-TEST(EvaluationHandler, AReleaseFromTheRoomAnswersNothingWhileThisMembersQuestionIsHidden) {
+TEST(EvaluationHandler, ARoomsAnswersHeardBeforeThisMembersQuizBeginsAreJudgedInTurnOnceItDoes) {
     QuizWorld world;
     Events events;
-    // Before the quiz is started, and while the score board has taken the questions' place: what a
-    // release of another member's Yes runs here.
+    // Before the quiz is started here: what another member's answers to its first two questions run here.
     world.At("Evaluation/Quiz")->Hide();
-    world.At<VRButtonNet>("Evaluation/Yes")->TriggerExitSimulate();
-    world.Handler()->StartEvaluation();
-    world.Handler()->ShowScore();
-    world.At<VRButtonNet>("Evaluation/Yes")->TriggerExitSimulate();
+    world.At<VRButtonNet>("Evaluation/Yes")->ReleasedOn(0);
+    world.At<VRButtonNet>("Evaluation/Yes")->ReleasedOn(1);
+    world.Run(TestWorld::kFrame);
     EXPECT_THAT(events.order, IsEmpty());
     EXPECT_EQ(world.Handler()->_questionNumber, 0);
 
     world.Handler()->StartEvaluation();
-    world.At<VRButtonNet>("Evaluation/Yes")->TriggerExitSimulate();
-    EXPECT_THAT(events.order, ElementsAre("right"));
-    EXPECT_EQ(world.Handler()->_questionNumber, 1);
+    world.Run(TestWorld::kFrame * 3);
+    EXPECT_THAT(events.order, ElementsAre("right", "wrong"));
+    EXPECT_EQ(world.Handler()->_questionNumber, 2);
+
+    // While the score board has taken the questions' place, one that is not asked answers nothing.
+    world.Handler()->ShowScore();
+    world.At<VRButtonNet>("Evaluation/Yes")->ReleasedOn(1);
+    world.Run(TestWorld::kFrame);
+    EXPECT_EQ(world.Handler()->_questionNumber, 2);
 }
 
 TEST(EvaluationHandler, PostsTheScoreOfWhetherTheAnswerWasRightAndTheResponseOfTheButton) {

@@ -166,7 +166,9 @@ TEST(VRButtonNet, CountsEveryContactAndLetsGoWhenTheLastLeaves) {
     EXPECT_THAT(released, ElementsAre(true));
     ASSERT_THAT(sent, SizeIs(2));
     EXPECT_EQ(sent[0].name, "TriggerEnterSimulate");
-    EXPECT_EQ(sent[1].name, "TriggerExitSimulate");
+    // Without a panel it answers no question in particular.
+    EXPECT_EQ(sent[1].name, "ReleasedOn");
+    EXPECT_EQ(sent[1].arguments, std::vector<Argument>{ToArgument(-1)});
 
     // Touched only from behind: no press, yet the last one out still lets go.
     panel.Move(Hand::Left, face.Position(), 0.2s);

@@ -167,21 +167,40 @@ TEST(QuestionHandler, ATouchFromBehindPressesNothing) {
     EXPECT_EQ(yes->currentColliderCount, 1);
 }
 
-TEST(QuestionHandler, AReleaseFromTheRoomWhileThisPanelIsHiddenAnswersNothing) {
+TEST(QuestionHandler, ARoomsAnswerHeardWhileHiddenIsJudgedOnceThatQuestionIsAskedHereAndOnlyThen) {
     QuestionPanel world;
     Answers answers;
     world.At("Panel")->Hide();
     world.Run(TestWorld::kFrame);
-    // What a release of another member's Yes button runs here.
-    world.At<VRButtonNet>("Yes")->TriggerExitSimulate();
+    // What other members' releases run here while this member is still behind: the answers to questions 0
+    // and 1, and a late one to a question left behind.
+    world.At<VRButtonNet>("Yes")->ReleasedOn(0);
+    world.At<VRButtonNet>("Right")->ReleasedOn(1);
+    world.Run(TestWorld::kFrame);
     EXPECT_THAT(answers.right, IsEmpty());
     EXPECT_EQ(world.Handler()->_questionNumber, 0);
 
+    // Each is judged a frame after its own question is shown here, not before.
     world.Handler()->ShowQuestion(nullptr, -1);
+    EXPECT_THAT(answers.right, IsEmpty());
     world.Run(TestWorld::kFrame);
-    world.At<VRButtonNet>("Yes")->TriggerExitSimulate();
     EXPECT_THAT(answers.right, SizeIs(1));
     EXPECT_EQ(world.Handler()->_questionNumber, 1);
+    world.Run(TestWorld::kFrame * 3);
+    EXPECT_THAT(answers.right, SizeIs(1));
+    world.At<VRButtonNet>("No")->ReleasedOn(0);
+    world.Handler()->ShowQuestion(nullptr, -1);
+    world.Run(TestWorld::kFrame);
+    EXPECT_THAT(answers.right, SizeIs(2));
+    EXPECT_THAT(answers.wrong, IsEmpty());
+    EXPECT_EQ(world.Handler()->_questionNumber, 2);
+
+    // Shown, an answer to another question than the one on show answers nothing.
+    world.Handler()->ShowQuestion(nullptr, -1);
+    world.At<VRButtonNet>("Yes")->ReleasedOn(1);
+    world.Run(TestWorld::kFrame);
+    EXPECT_THAT(answers.wrong, IsEmpty());
+    EXPECT_EQ(world.Handler()->_questionNumber, 2);
 }
 
 TEST(QuestionHandler, APokeIsSentToTheRoomAndTheHiddenGroupCannotAnswer) {
@@ -191,7 +210,9 @@ TEST(QuestionHandler, APokeIsSentToTheRoomAndTheHiddenGroupCannotAnswer) {
     world.Poke("Yes");
     ASSERT_THAT(sent, SizeIs(2));
     EXPECT_EQ(sent[0].name, "TriggerEnterSimulate");
-    EXPECT_EQ(sent[1].name, "TriggerExitSimulate");
+    // The release goes with the question that it answers.
+    EXPECT_EQ(sent[1].name, "ReleasedOn");
+    EXPECT_EQ(sent[1].arguments, std::vector<Argument>{ToArgument(0)});
     // Question 1 has text options: the yes/no boxes are off, so a finger where Yes was presses nothing.
     EXPECT_FALSE(world.At<BoxCollider>("Yes")->IsEnabled());
     world.Handler()->ShowQuestion(0, 40, -1);
@@ -257,7 +278,7 @@ struct PanelRoom : Users {
     }
 };
 
-TEST(QuestionHandler, InARoomTheOthersAnswerCountsOnlyWhereTheQuestionIsShown) {
+TEST(QuestionHandler, InARoomTheOthersAnswerCountsWhereTheQuestionIsShownOrOnceItIs) {
     for (const bool shownToAsha : {true, false}) {
         SCOPED_TRACE(shownToAsha ? "shown to Asha" : "hidden from Asha");
         PanelRoom room;
@@ -269,6 +290,13 @@ TEST(QuestionHandler, InARoomTheOthersAnswerCountsOnlyWhereTheQuestionIsShown) {
         room.Run(1s);
         EXPECT_EQ(room[0].At<QuestionHandler>("Panel")->_questionNumber, 1);
         EXPECT_EQ(room[1].At<QuestionHandler>("Panel")->_questionNumber, shownToAsha ? 1 : 0);
+        if (shownToAsha) continue;
+        {
+            const World::Scope scope{room[1]};
+            room[1].At<QuestionHandler>("Panel")->ShowQuestion(nullptr, -1);
+        }
+        room.Run(0.2s);
+        EXPECT_EQ(room[1].At<QuestionHandler>("Panel")->_questionNumber, 1);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Tests/Support/Sound.h"
 #include "Tests/Support/TestWorld.h"
 #include "Tools/Playthrough/Room.h"
+#include "Tools/Playthrough/Walkthrough.h"
 #include "Tools/Program/ContentFolders.h"
 
 namespace tavik {
@@ -569,6 +570,25 @@ TEST(Walkthroughs, OneForAStepThatNeverCameIsAFault) {
     workshop.walkthrough += "Missing:\n  0: [{grab: Bolt}]\n";
     EXPECT_THAT(workshop.Play().failure,
                 HasSubstr("workshop-walkthrough.yaml:16: step Missing, sub-step 0 never came"));
+}
+
+TEST(Walkthroughs, ASubStepIsEveryonesOwnWhenTheyEachActOnTheirOwnOrItOnlyWaits) {
+    TestWorld world;
+    const std::string path = world.folder.Write("room.yaml", R"(
+each: {Checklist: [0]}
+Checklist:
+  0: [{press: Checked}]
+  1: [{press: Lamp}]
+Done:
+  0: [{wait: 0.5}, {wait: 1}]
+  1: [{wait: 0.5}, {press: Lamp}]
+)");
+    const Walkthrough walkthrough = ReadWalkthrough(world.GetContent(), path);
+    EXPECT_TRUE(walkthrough.ForEveryone("Checklist", 0));
+    EXPECT_FALSE(walkthrough.ForEveryone("Checklist", 1));
+    EXPECT_TRUE(walkthrough.ForEveryone("Done", 0));
+    EXPECT_FALSE(walkthrough.ForEveryone("Done", 1));
+    EXPECT_FALSE(walkthrough.ForEveryone("Done", 2));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Tools/Playthrough/Walkthrough.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -177,7 +178,12 @@ Walkthrough ReadWalkthrough(Content& content, const std::string& path) {
 }
 
 bool Walkthrough::ForEveryone(const std::string& step, int subStep) const {
-    return everyone.contains(Format("{}/{}", step, subStep));
+    if (everyone.contains(Format("{}/{}", step, subStep))) return true;
+    // Waiting is no one's turn: each member waits on their own, and none holds up the others' steps.
+    const std::vector<Action>* actions = Find(step, subStep);
+    return actions && !actions->empty() && std::ranges::all_of(*actions, [](const Action& action) {
+               return action.kind == Action::Kind::Wait;
+           });
 }
 
 Walkthrough ModuleWalkthrough(Content& content, const std::string& module) {

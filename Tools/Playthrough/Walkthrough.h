@@ -62,7 +62,7 @@ struct Action {
 struct Walkthrough {
     std::map<std::string, std::map<int, std::vector<Action>>> steps;
     /// The sub-steps, as "Step/0", that in a room every member carries out on their own, because what they
-    /// act on is not shared.
+    /// act on is not shared. A sub-step that only waits is everyone's too.
     std::set<std::string> everyone;
     std::string file;
 

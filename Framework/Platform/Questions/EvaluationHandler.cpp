@@ -27,6 +27,7 @@ void EvaluationHandler::StartEvaluation() {
     ShowQuestion();
     if (Count() > 0) SetQuestion(0);
     _questionNumber = 0;
+    JudgeWhatWasHeard();
 }
 
 void EvaluationHandler::ShowQuestion() {
@@ -64,6 +65,7 @@ void EvaluationHandler::Judge(bool answer) {
     }
     Log::Info("finished all questions");
     _questionNumber = 0;
+    ForgetWhatWasHeard();
     // Hidden before the end is told, whichever the last answer was: the step that hears of it shows the
     // score board on this object, which must not then be taken away.
     GetObject().Hide();

@@ -1,5 +1,6 @@
 #include "Framework/Platform/Questions/OptionPanel.h"
 
+#include "Engine/Core/Routine.h"
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
 
 namespace tavik::Questions {
@@ -17,8 +18,11 @@ void OptionPanel::FindOptions() {
     yesNoOptionColliders = yesNo->GetAllInChildren<BoxCollider>();
     textOptionColliders = textOptions->GetAllInChildren<BoxCollider>();
     for (const Ref<Object>& group : {yesNo, textOptions}) {
-        for (const Ref<VRButtonNet>& button : group->GetAllInChildren<VRButtonNet>())
+        for (const Ref<VRButtonNet>& button : group->GetAllInChildren<VRButtonNet>()) {
             button->ButtonReleased.Add(this, &OptionPanel::GetAnswer);
+            button->HeardWhileHidden.Add(this, &OptionPanel::HeardWhileHidden);
+            button->asking = [this] { return _questionNumber; };
+        }
     }
 }
 
@@ -37,6 +41,25 @@ void OptionPanel::ShowOptionsOf(const Questions& question) {
 void OptionPanel::GetAnswer(bool answer) {
     if (!QuestionShown()) return Log::Info("An answer came while {} was hidden", GetObject().Path());
     Judge(answer);
+}
+
+void OptionPanel::HeardWhileHidden(bool answer, int question) {
+    if (QuestionShown() || question < _questionNumber || heard_.size() >= kMostHeard) {
+        return Log::Info("An answer to question {} came while {} was hidden", question, GetObject().Path());
+    }
+    heard_.push_back({answer, question});
+}
+
+void OptionPanel::JudgeWhatWasHeard() {
+    if (!QuestionShown()) return;
+    CallAfter(this, Seconds{0}, [this] {
+        while (!heard_.empty() && heard_.front().question < _questionNumber) heard_.pop_front();
+        if (!QuestionShown() || heard_.empty() || heard_.front().question != _questionNumber) return;
+        const bool answer = heard_.front().answer;
+        heard_.pop_front();
+        Judge(answer);
+        JudgeWhatWasHeard();
+    });
 }
 
 }  // namespace tavik::Questions

@@ -20,12 +20,14 @@ void QuestionHandler::ShowQuestion(Ref<Object> location, int index) {
     if (location) GetObject().SetPose(location->GetPose());
     GetObject().Show();
     if (index != -1) SetQuestionText(index);
+    JudgeWhatWasHeard();
 }
 
 void QuestionHandler::ShowQuestion(int dir, float angle, int index) {
     PlaceInFrontOfViewer(GetObject(), _questionOffset, static_cast<float>(dir) * angle);
     GetObject().Show();
     if (index != -1) SetQuestionText(index);
+    JudgeWhatWasHeard();
 }
 
 void QuestionHandler::Judge(bool answer) {

@@ -1,7 +1,5 @@
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
 
-#include "Framework/Runtime/Sync/Mirror.h"
-
 namespace tavik {
 namespace {
 
@@ -41,7 +39,7 @@ void NetworkedVRButton::OnTriggerExit(Collider& other) {
     if (!IsHand(other)) return;
     --currentColliderCount;
     if (currentColliderCount > 0 || !MultiColliderPress) return;
-    Mirror::Send(netView_, "TriggerExitSimulate");
+    SendRelease();
     ButtonReleaseBehaviour();
 }
 
@@ -55,6 +53,16 @@ void NetworkedVRButton::ButtonReleaseBehaviour() {
     currentColliderCount = 0;
     Unpress();
     RaiseReleased();
+}
+
+void VRButtonNet::ReleasedOn(int question) {
+    if (!IsLive()) return HeardWhileHidden(answer, question);
+    const int asked = Asking();
+    if (question >= 0 && asked >= 0 && question != asked) {
+        return Log::Info("{} was let go on question {}, which is no longer asked here", GetObject().Path(),
+                         question);
+    }
+    ButtonReleaseBehaviour();
 }
 
 }  // namespace tavik

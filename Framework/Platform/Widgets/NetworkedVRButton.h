@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Rooms/NetworkView.h"
 #include "Framework/Platform/Widgets/VRButtonLook.h"
+#include "Framework/Runtime/Sync/Mirror.h"
 
 namespace tavik {
 
@@ -33,8 +36,9 @@ public:
 
 protected:
     virtual void RaiseReleased() = 0;
+    /// Tells the other members that this member's finger has let go.
+    virtual void SendRelease() { Mirror::Send(netView_, "TriggerExitSimulate"); }
 
-private:
     Ref<NetworkView> netView_;
 };
 
@@ -47,14 +51,37 @@ protected:
     void RaiseReleased() override { ButtonReleased(); }
 };
 
-/// The networked button of a question: its release carries the answer that it stands for.
+/// The networked button of a question: its release carries the answer that it stands for, and to the room
+/// also the question that it answers, so that each member judges it against that question alone.
+///
+/// A member who is behind the one who answered may not be shown the question yet. The release still
+/// reaches their hidden button, which hands it on as `HeardWhileHidden`, for their panel to judge once it
+/// asks that question; the press that came before it is let be.
 class VRButtonNet final : public NetworkedVRButton {
 public:
     FIELD(bool, answer, false);
     EVENT(ButtonReleased, bool);
+    /// With the answer and the question that it answers.
+    EVENT(HeardWhileHidden, bool, int);
+    /// The question that the panel asks now; -1, as without a panel, matches any.
+    std::function<int()> asking;
+
+    REMOTE_CALLS(TriggerEnterSimulate, TriggerExitSimulate, ReleasedOn);
+    bool CalledWhileHidden(std::string_view method) const override {
+        return method == "TriggerEnterSimulate" || method == "ReleasedOn";
+    }
+    void TriggerEnterSimulate() {
+        if (IsLive()) ButtonClickBehaviour();
+    }
+    /// Another member let go of this button while asked question `question`.
+    void ReleasedOn(int question);
 
 protected:
     void RaiseReleased() override { ButtonReleased(answer); }
+    void SendRelease() override { Mirror::Send(netView_, "ReleasedOn", Asking()); }
+
+private:
+    int Asking() const { return asking ? asking() : -1; }
 };
 
 }  // namespace tavik
