@@ -37,7 +37,8 @@ Routine M6_S3_Install_Gaskets::Cleaning() {
 }
 
 void M6_S3_Install_Gaskets::OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) {
-    if (args.CompletedStepIndex == 1) PutAwayCloth(TheWipe(), 0);
+    // Out of the hand, a second where it came to rest so that the room sees it there, and away.
+    if (args.CompletedStepIndex == 1) PutAwayCloth(TheWipe());
     if (args.CompletedStepIndex == 2) Play(ChimeSound());
 }
 

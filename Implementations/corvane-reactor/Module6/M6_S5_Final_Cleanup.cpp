@@ -18,7 +18,8 @@ M6_S5_Final_Cleanup::Script M6_S5_Final_Cleanup::Lines() {
             .grownMs = 0,
             .take = sim->soundDataM6->Bathtub_CSG_VO29,
             .dirtMs = 1000,
-            .putAwayMs = 0,
+            // Let go, the cloth lies a second where it came to rest, so that the room sees that pose too.
+            .putAwayMs = 1000,
             .closing = {sim->soundDataM6->Bathtub_CSG_VO30},
             .afterScreen = {sim->soundDataM6->Bathtub_CSG_VO31},
             .closingFirstMs = 2000,
