@@ -44,6 +44,22 @@ struct SupportGrid : TestWorld {
     }
     bool Reminding() const { return module->audioManager->reminderPlaying; }
 
+    using Placement = std::pair<Ref<SnapZoneSync>, Ref<InteractableEventSync>>;
+    /// `first` placed, `second` `gap` later (and heard twice): the sub-step completes `after` the second,
+    /// and the reminder asks until then.
+    void SnapPair(const Placement& first, const Placement& second, Seconds gap, Seconds after) {
+        SnappedElsewhere(first.first, first.second);
+        Run(gap);
+        EXPECT_TRUE(Reminding()) << "one is still to be placed";
+        SnappedElsewhere(second.first, second.second);
+        SnappedElsewhere(second.first, second.second);
+        Run(after - 50ms);
+        EXPECT_EQ(SubStep(), 0);
+        Run(100ms);
+        EXPECT_EQ(SubStep(), 1);
+        EXPECT_FALSE(Reminding());
+    }
+
     FakePlatform platform;
     Ref<CorvaneReactor_Module_6> module;
 };
@@ -55,18 +71,10 @@ TEST(SupportGrid, APanelPairCompletesOnceAfterTheLaterSnapAndTheReminderAsksUnti
     ASSERT_TRUE(world.Reminding());
 
     // The right panel first, the left 300 ms later: done 1500 ms after the later one, once.
-    SupportGrid::SnappedElsewhere(m.outerCSGPanelRightSnapZone, m.outerCSGPanelRight);
+    world.SnapPair({m.outerCSGPanelRightSnapZone, m.outerCSGPanelRight},
+                   {m.outerCSGPanelLeftSnapzone, m.outerCSGPanelLeft}, 300ms, 1500ms);
     EXPECT_FALSE(m.outerCSGPanelRight->interactable->isGrabEnabled);
     EXPECT_FALSE(m.outerCSGPanelRight->Get<BoxCollider>()->IsEnabled());
-    world.Run(300ms);
-    EXPECT_TRUE(world.Reminding()) << "one panel is still to be placed";
-    SupportGrid::SnappedElsewhere(m.outerCSGPanelLeftSnapzone, m.outerCSGPanelLeft);
-    SupportGrid::SnappedElsewhere(m.outerCSGPanelLeftSnapzone, m.outerCSGPanelLeft);
-    world.Run(1450ms);
-    EXPECT_EQ(world.SubStep(), 0);
-    world.Run(100ms);
-    EXPECT_EQ(world.SubStep(), 1);
-    EXPECT_FALSE(world.Reminding());
 
     // The rest of the ring comes down to its place, and the step ends by itself.
     world.Run(60s);
@@ -128,15 +136,8 @@ TEST(SupportGrid, TheSplitKeysCannotBeTakenWhileTheyGrowInAndTheLaterSnapComplet
 
     world.RunUntilOffered(m.SplitKey1Interactable);
     // Key 2 first, key 1 400 ms later: done 1000 ms after the later one.
-    SupportGrid::SnappedElsewhere(m.SplitKey2Snapzone, m.SplitKey2Interactable);
-    world.Run(400ms);
-    EXPECT_TRUE(world.Reminding());
-    SupportGrid::SnappedElsewhere(m.SplitKey1Snapzone, m.SplitKey1Interactable);
-    world.Run(950ms);
-    EXPECT_EQ(world.SubStep(), 0);
-    world.Run(100ms);
-    EXPECT_EQ(world.SubStep(), 1);
-    EXPECT_FALSE(world.Reminding());
+    world.SnapPair({m.SplitKey2Snapzone, m.SplitKey2Interactable},
+                   {m.SplitKey1Snapzone, m.SplitKey1Interactable}, 400ms, 1000ms);
 
     // The other two keys set themselves at their places, and the step ends.
     world.Run(30s);
