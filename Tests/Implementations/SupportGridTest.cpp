@@ -64,6 +64,32 @@ struct SupportGrid : TestWorld {
     Ref<CorvaneReactor_Module_6> module;
 };
 
+TEST(SupportGrid, AloneTheMenuComesOverAfterThreeSecondsAndTheChecklistStandsSixWithItsOwnText) {
+    SupportGrid world{"M6_S0_Introduction"};
+    const CorvaneReactor_Module_6& m = *world.module;
+    const std::string text = m.PersistentMenu->textSafetyChecklist->text;
+    EXPECT_THAT(text, testing::HasSubstr("Support ring is level"));
+    world.Run(2900ms);
+    EXPECT_GT(glm::distance(m.SafetyGuidelineMenu->Position(), m.MenuPosition->Position()), 1);
+    world.Run(200ms);
+    EXPECT_LT(glm::distance(m.SafetyGuidelineMenu->Position(), m.MenuPosition->Position()), 1e-3);
+
+    const Seconds opening =
+        m.soundDataM6->Bathtub_CSG_VO1->Length() + 1s + m.soundDataM6->Bathtub_CSG_VO2->Length();
+    world.Run(opening - 100ms);
+    EXPECT_FALSE(m.PersistentMenu->safetyChecklistPanel->IsActive());
+    world.Run(200ms);
+    EXPECT_TRUE(m.PersistentMenu->safetyChecklistPanel->IsActive());
+    EXPECT_EQ(m.PersistentMenu->textSafetyChecklist->text, text) << "the scene's own text stands";
+    world.Run(5800ms);
+    EXPECT_EQ(world.SubStep(), 0);
+    world.Run(200ms);
+    EXPECT_FALSE(m.PersistentMenu->safetyChecklistPanel->IsActive());
+    EXPECT_EQ(world.SubStep(), 1);
+    world.Run(m.soundDataM6->Bathtub_CSG_VO3->Length() + 1100ms);
+    EXPECT_TRUE(world.Find<StepManager>()->IsFinished());
+}
+
 TEST(SupportGrid, APanelPairCompletesOnceAfterTheLaterSnapAndTheReminderAsksUntilBothAreIn) {
     SupportGrid world{"M6_S1_Install_Outer_CSG_Panels"};
     const CorvaneReactor_Module_6& m = *world.module;
