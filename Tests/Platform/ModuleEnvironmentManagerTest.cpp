@@ -72,7 +72,8 @@ TEST(ModuleEnvironmentManager, ShowsWhatTheModulesBeforeLeftAndTheModulesOwnSurf
     }
 }
 
-TEST(ModuleEnvironmentManager, AnIndexWithoutAModuleHidesEverythingAndLeavesTheLadderWithAWarning) {
+TEST(ModuleEnvironmentManager,
+     AnIndexWithoutAModuleHidesEverythingAndLeavesTheLadderWithAWarningAndNoneYetLeavesItAsBuilt) {
     for (const int module : {14, 40, -3}) {
         SCOPED_TRACE(testing::Message() << "module " << module);
         TestWorld world;
@@ -84,12 +85,18 @@ TEST(ModuleEnvironmentManager, AnIndexWithoutAModuleHidesEverythingAndLeavesTheL
         EXPECT_THAT(world.At("LadderGameObject")->LocalPosition(), IsAt(3, 30, 3));
         EXPECT_THAT(world.log, Contains(Format("The ladder transform is not set for Module {}", module + 1)));
     }
-    // No module chosen yet: nothing is shown, and the ladder takes the container's own pose.
+    // No module chosen yet, as for a trainee whose scene is up before the room's index has come: the reactor
+    // stays as the scene built it, with its surfaces to stand on, until the index comes.
     TestWorld world;
     FakeMenu menu;
     world.Open(Reactor());
-    EXPECT_THAT(Shown(world, "Internals", kModules), IsEmpty());
-    EXPECT_THAT(world.At("LadderGameObject")->LocalPosition(), IsAt(0, 0, 0));
+    EXPECT_EQ(Shown(world, "Internals", kModules).size(), static_cast<size_t>(kModules));
+    EXPECT_EQ(Shown(world, "Group", kModules).size(), static_cast<size_t>(kModules));
+    EXPECT_THAT(world.At("LadderGameObject")->LocalPosition(), IsAt(3, 30, 3));
+    menu.selected = 1;
+    world.Find<ModuleEnvironmentManager>()->SetModuleIndex();
+    EXPECT_EQ(Shown(world, "Internals", kModules), std::vector<int>{0});
+    EXPECT_EQ(Shown(world, "Group", kModules), std::vector<int>{1});
 }
 
 TEST(ModuleEnvironmentManager, LeavesTheSceneAsBuiltWithoutPlatformOrSwitchOrEnoughModules) {

@@ -232,8 +232,10 @@ void Trainee::SeeOrFail(const std::string& id) {
     Frame();
     if (const auto blocker = sight_.Blocker(id)) {
         const Vec3 at = sight_.Find(id)->bounds.Center();
-        Fail(Format("{} is hidden behind {}, at ({}, {}, {})", id, *blocker, Rounded(at.x), Rounded(at.y),
-                    Rounded(at.z)));
+        const Vec3 eye = sight_.Head().position;
+        Fail(Format("{} is hidden behind {}, at ({}, {}, {}) seen from ({}, {}, {})", id, *blocker,
+                    Rounded(at.x), Rounded(at.y), Rounded(at.z), Rounded(eye.x), Rounded(eye.y),
+                    Rounded(eye.z)));
     }
 }
 

@@ -70,6 +70,9 @@ void ModuleEnvironmentManager::SetEnvironmentPolice() {
     const int m = fixedModuleIndex >= 0 ? fixedModuleIndex : menu ? menu->selectedModuleIndex() : -1;
     Log::Info("SetEnv for {}", m);
     if (Modules.size() < kModuleCount || !automaticModuleEnabler) return;
+    // A trainee whose scene is up before the room's index has come keeps the reactor as the scene made it,
+    // its bottom deck to stand on, rather than one with no surface at all to be put inside onto.
+    if (m == -1) return Log::Info("The module is not known yet: the reactor stays as it is");
     Log::Info("Everything seems valid");
     Log::Info("This is Module: {}", m);
     HideAllModules();
