@@ -130,10 +130,8 @@ private:
         sim->NPC_OtherPointsman->Show();
         sim->pointingArrow_OtherPointsman->Show();
         co_await Say(sim->sounds->S5_VO53);
-        co_await PointTask("NPC_OtherPointsman", [this](Ref<Object> /*hit*/) {
-            sim->NPC_OtherPointsman->Hide();
-            sim->pointingArrow_OtherPointsman->Hide();
-        });
+        co_await PointTask("NPC_OtherPointsman",
+                           [this](Ref<Object> /*hit*/) { OtherPointsmanInteraction(); });
     }
 
     Routine SignalDriver() {
@@ -152,6 +150,14 @@ private:
 
     Routine Outro() { return Closing(sim->sounds->S5_VO62); }
 
+    /// The other pointsman has the signal and goes to his part of the work.
+    void OtherPointsmanInteraction() const {
+        sim->NPC_OtherPointsman->Hide();
+        sim->pointingArrow_OtherPointsman->Hide();
+    }
+    /// The gate's target was hit: it is put away, and the gate swings over.
+    static void RailwayGateInteraction(const Ref<Object>& gate) { gate->Hide(); }
+
     /// At the engine, whose touch is the signal to its driver; `after` is said while it is listened for.
     Routine AtTheEngine(Asset<const AudioClip> after) {
         co_await Go(sim->WarpPoint4_coupling_mechanism);
@@ -165,7 +171,7 @@ private:
         co_await Go(sim->WarpPoint5_railway_gate);
         co_await Say(there);
         sim->railwayGate->Show();
-        co_await PointTask("I.I_DummyRailwayGate", [](Ref<Object> gate) { gate->Hide(); });
+        co_await PointTask("I.I_DummyRailwayGate", [](Ref<Object> gate) { RailwayGateInteraction(gate); });
     }
 };
 

@@ -50,8 +50,11 @@ class S1_Pointsman_Operation : public PointsmanStep {
         co_await Go(sim->WarpPoint1_railway_gate);
         co_await Say(sim->sounds->S1_VO8);
         sim->railwayGate->Show();
-        co_await PointTask("I.I_DummyRailwayGate", [](Ref<Object> gate) { gate->Hide(); });
+        co_await PointTask("I.I_DummyRailwayGate", [](Ref<Object> gate) { RailwayGateInteraction(gate); });
     }
+
+    /// The gate's target was hit: it is put away, and the gate swings open.
+    static void RailwayGateInteraction(const Ref<Object>& gate) { gate->Hide(); }
 
     Routine RemoveTrackJointLock() {
         co_await SayAll({sim->sounds->S1_VO9, sim->sounds->S1_VO10});
