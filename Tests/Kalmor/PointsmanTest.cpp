@@ -1,5 +1,6 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/kalmor-simulation/M9/SidingGate.h"
+#include "Implementations/kalmor-simulation/M9/SidingTrain.h"
 #include "Implementations/kalmor-simulation/M9/Sim_Pointsman_Operator.h"
 #include "Tests/Support/TestWorld.h"
 
@@ -143,6 +144,26 @@ TEST(SidingGate, SwingsOverEachTimeItsTargetIsPutAwayAndCanBeShutByTheScene) {
         target->Hide();
         EXPECT_EQ(gate->IsOpen(), open);
     }
+}
+
+TEST(SidingTrain, LeavesOnlyAtTheSignalToGoAndNotAtTheOneToCoupleUp) {
+    Siding world{1};
+    const Ref<SidingTrain> train = world.At<SidingTrain>("Train");
+    const Ref<Object> engine = world.At("Engine");
+    const Vec3 standing = engine->Position();
+
+    train->Signalled();
+    world.Run(5s);
+    EXPECT_THAT(engine->Position(), IsNear(standing, 1e-4f)) << "the first signal is to couple up";
+
+    // The second sends it out west through the gate, its engine well past the boundary wall.
+    train->Signalled();
+    world.Run(20s);
+    EXPECT_LT(engine->Position().x, -22 - 7.7f);
+    EXPECT_NEAR(engine->Position().z, standing.z, 1e-4f);
+    train->Signalled();
+    world.Run(1s);
+    EXPECT_EQ(train->Signals(), 3);
 }
 
 }  // namespace
