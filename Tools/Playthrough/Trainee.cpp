@@ -543,6 +543,9 @@ void Trainee::Carry(const std::string& piece, Vec3 point, std::optional<Hand> wa
 void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
     SeeOrFail(id);
     const Hand hand = Choose(wanted, true);
+    // A hand that rests on it already, from a touch that came too early to count, is lifted off first, so
+    // that it touches anew.
+    if (sight_.Touches(hand, id)) MoveHand(hand, RestPose(hand).position);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const Pose before = sight_.Find(id)->pose;
         const Vec3 centre = sight_.Find(id)->bounds.Center();
@@ -551,8 +554,10 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
         MoveHand(hand, Lerp(surface, centre, 0.3f));
         Frame();
         if (!sight_.IsInteractable(id) || sight_.Touches(hand, id)) return;
-        // A piece that the touch set moving has felt it, even if it cannot be touched any more.
-        if (const auto after = sight_.Find(id); after && !SamePose(after->pose, before)) return;
+        // A piece that the touch set moving, or took away, has felt it, even if it cannot be touched any
+        // more.
+        if (const auto after = sight_.Find(id); after && (!after->active || !SamePose(after->pose, before)))
+            return;
         MoveHand(hand, RestPose(hand).position);
     }
     if (!sight_.CanTouch(id)) Fail(Format("{} is locked: it cannot be touched now", id));
