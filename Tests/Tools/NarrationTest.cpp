@@ -112,12 +112,13 @@ TEST(Effects, AreShortAudibleAndNeverClip) {
             std::ranges::max(effect.samples, {}, [](float sample) { return std::abs(sample); });
         EXPECT_LT(peak, 0.95f) << effect.name;
         EXPECT_GT(RootMeanSquare(effect.samples), 0.05f) << effect.name;
-        // A blast rumbles on; everything else is over at once.
-        EXPECT_LT(effect.samples.size(), (effect.name == "explosion" ? 3 : 1.5) * kEffectRate) << effect.name;
+        // A blast rumbles on and the wind blows for a while; everything else is over at once.
+        const double longest = effect.name == "wind" ? 5.5 : effect.name == "explosion" ? 3 : 1.5;
+        EXPECT_LT(effect.samples.size(), longest * kEffectRate) << effect.name;
         EXPECT_LT(std::abs(effect.samples.back()), 1e-3f) << effect.name;
     }
     EXPECT_THAT(names, ElementsAre("chime", "pop", "buzzer", "confirmation", "error", "click", "placement",
-                                   "blink", "explosion", "match-strike"));
+                                   "blink", "explosion", "match-strike", "wind"));
 }
 
 }  // namespace

@@ -138,6 +138,17 @@ std::vector<Effect> MakeEffects() {
             const double flare = t > 0.14 ? hiss * Envelope(t - 0.14, 0.04, 0.25) : 0;
             return 0.9 * scratch + 0.5 * flare;
         }));
+    // Wind over open ground: low rushing noise that rises and falls in gusts.
+    Noise windNoise;
+    double rush = 0, rushLow = 0;
+    add("wind", Make(5.0, [&](double t) {
+            const double noise = windNoise();
+            rush += 0.05 * (noise - rush);
+            rushLow += 0.02 * (rush - rushLow);
+            const double gusts =
+                0.55 + 0.3 * std::sin(kTau * 0.23 * t) + 0.15 * std::sin(kTau * 0.71 * t + 1);
+            return 5.0 * rushLow * gusts * std::min(t / 0.6, 1.0);
+        }));
     return effects;
 }
 
