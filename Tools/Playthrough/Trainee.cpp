@@ -543,14 +543,17 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
     const Hand hand = Choose(wanted, true);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const Pose before = sight_.Find(id)->pose;
+        const bool felt = sight_.HasLiveCollider(id);
         const Vec3 centre = sight_.Find(id)->bounds.Center();
         Reach(hand, centre, id);
         const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
         MoveHand(hand, Lerp(surface, centre, 0.3f));
         Frame();
         if (!sight_.IsInteractable(id) || sight_.Touches(hand, id)) return;
-        // A piece that the touch set moving has felt it, even if it cannot be touched any more.
+        // A piece that the touch set moving has felt it, even if it cannot be touched any more; so has one
+        // whose colliders the touch switched off.
         if (const auto after = sight_.Find(id); after && !SamePose(after->pose, before)) return;
+        if (felt && !sight_.HasLiveCollider(id)) return;
         MoveHand(hand, RestPose(hand).position);
     }
     if (!sight_.CanTouch(id)) Fail(Format("{} is locked: it cannot be touched now", id));
