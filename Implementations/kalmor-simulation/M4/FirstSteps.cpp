@@ -53,9 +53,7 @@ public:
         co_await VoicedChime();
         co_await WaitForSeconds(2);
         sim->PTWObj->Ungrab();
-        ObjectRef {
-            sim->PTWObj
-        } -> Hide();
+        sim->PTWObj->GetObject().Hide();
         sim->PTWObjWithNPC->Hide();
         CompleteInternalStep();
     }
@@ -148,9 +146,7 @@ private:
         } else {
             SetLotoLock(false);
         }
-        ObjectRef {
-            tool
-        } -> Hide();
+        tool->GetObject().Hide();
         co_await WaitForSeconds(0.5f);
     }
 };

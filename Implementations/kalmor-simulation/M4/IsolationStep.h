@@ -45,9 +45,7 @@ protected:
     /// A piece that was fitted stays where it is when the hand moves away: it leaves the hand for `holder`,
     /// or for no parent at all.
     static void LeaveFitted(const Ref<Interactable>& piece, const Ref<Object>& holder = {}) {
-        ObjectRef {
-            piece
-        } -> SetParent(holder);
+        piece->GetObject().SetParent(holder);
     }
 };
 

@@ -12,9 +12,7 @@ namespace {
 
 /// Switches off the first box collider on the object of `collider`: a fitted piece is touched no more.
 void Fixed(const Ref<BoxCollider>& collider) {
-    ObjectRef {
-        collider
-    } -> Get<BoxCollider>()->SetEnabled(false);
+    collider->GetObject().Get<BoxCollider>()->SetEnabled(false);
 }
 
 /// The door closed, then the hasp put into the right hand and fitted on the isolator, then the lock-out
@@ -96,9 +94,7 @@ public:
 
     Routine OnLockSnapped() {
         co_await VoicedChime();
-        ObjectRef {
-            sim->Interactable_S6Lock
-        } -> Get<BoxCollider>()->SetEnabled(false);
+        sim->Interactable_S6Lock->GetObject().Get<BoxCollider>()->SetEnabled(false);
         sim->Ghost_S6Lock->Destroy();
         co_await WaitForSeconds(1);
         sim->S6_LockWithKey->Hide();
@@ -147,9 +143,7 @@ class S7_New : public IsolationStep {
 public:
     void ButtonPulse(bool val) const {
         Pulse(ObjectRef{sim->GreenButton}, val);
-        ObjectRef {
-            sim->Green_Button
-        } -> Get<BoxCollider>()->SetEnabled(val);
+        sim->Green_Button->GetObject().Get<BoxCollider>()->SetEnabled(val);
     }
     void DeptLockPosition() const {
         IntoRightHand(sim->deptLockInteractable, {{0.0064f, -0.0192f, 0.0077f}, {33, 178, 179}});

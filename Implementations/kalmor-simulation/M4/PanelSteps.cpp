@@ -66,7 +66,7 @@ public:
         PullerPulse(false);
         sim->SnapzoneHighlight->Hide();
         co_await Say(sim->sounds->Step4_3);
-        sim->Fuse->SetParent(ObjectRef { sim->PullerInteractable } -> Child(0));
+        sim->Fuse->SetParent(sim->PullerInteractable->GetObject().Child(0));
         co_await WaitForSeconds(1);
         PullerPulse(true);
         FusePulse(true);
@@ -76,16 +76,12 @@ public:
     Routine OnPullerGrabAgain() {
         Chime();
         GlowIntensityGreen();
-        ObjectRef {
-            sim->PullerSnapzone
-        } -> Hide();
+        sim->PullerSnapzone->GetObject().Hide();
         PullerPulse(false);
         FusePulse(false);
         co_await WaitForSeconds(2);
         sim->PullerInteractable->Ungrab();
-        ObjectRef {
-            sim->PullerInteractable
-        } -> Hide();
+        sim->PullerInteractable->GetObject().Hide();
         sim->Fuse->Hide();
         Chime();
         SetCollider(ObjectRef{sim->PullerInteractable}, false);
@@ -102,9 +98,7 @@ public:
     Routine OnRedPinSnap() {
         Chime();
         SetRedPinPulse(false);
-        ObjectRef {
-            sim->ActivisionColisionRed
-        } -> Get<Collider>()->SetEnabled(false);
+        sim->ActivisionColisionRed->GetObject().Get<Collider>()->SetEnabled(false);
         sim->Ghost_RedPin->Destroy();
         co_await WaitForSeconds(1);
         SetBlackPinPulse(true);
@@ -121,12 +115,12 @@ public:
         co_await WaitForSeconds(1);
         sim->Multimeter->SetParent(sim->MultimeterAsset);
         sim->Multimeter->Hide();
-        ObjectRef {
-            sim->S_RedPin
-        } -> Hide();
-        ObjectRef {
-            sim->S_BlackPin
-        } -> Hide();
+        sim->S_RedPin->GetObject().Hide();
+        sim->S_BlackPin->GetObject().Hide();
+        // The probes go with the meter. Brought from the hand, each stays beside its test point rather than
+        // under it, so hiding the test points would leave them behind.
+        sim->I_RedPin->GetObject().Hide();
+        sim->I_BlackPin->GetObject().Hide();
         CompleteInternalStep();
     }
 
@@ -161,12 +155,8 @@ private:
     Routine PullerGrab() {
         Log::Info("Enter PullerGrab");
         co_await Say(sim->sounds->Step4_2);
-        ObjectRef {
-            sim->PullerInteractable
-        } -> Show();
-        ObjectRef {
-            sim->PullerSnapzone
-        } -> Show();
+        sim->PullerInteractable->GetObject().Show();
+        sim->PullerSnapzone->GetObject().Show();
         PullerPulse(true);
         sim->SnapzoneHighlight->Show();
         Once(sim->PullerInteractable->Grabbed, &S4_New::OnPullerGrab);
@@ -197,12 +187,8 @@ private:
         sim->Multimeter->Show();
         sim->Multimeter->SetParent(sim->LeftHand);
         SetMultimeterPosition();
-        ObjectRef {
-            sim->I_RedPin
-        } -> Show();
-        ObjectRef {
-            sim->I_BlackPin
-        } -> Show();
+        sim->I_RedPin->GetObject().Show();
+        sim->I_BlackPin->GetObject().Show();
         co_await Say(sim->sounds->Step4_6);
         SetRedPinPulse(true);
         AwaitFit(sim->S_RedPin, &S4_New::OnRedPinSnap);
