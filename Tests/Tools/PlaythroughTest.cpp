@@ -152,6 +152,23 @@ class LetGo : public StepScript<BenchSim> {
     }
 };
 
+/// A lever that a touch switches off where it stands: it can be touched no more, and the sub-step ends a
+/// little later.
+class SwitchOff : public StepScript<BenchSim> {
+    SUB_STEPS(TouchLever);
+
+    void TouchLever() {
+        sim->Lever->Touched.Once(this, [this] {
+            sim->Lever->Get<Collider>()->SetEnabled(false);
+            Later();
+        });
+    }
+    Routine Later() {
+        co_await Wait(2s);
+        CompleteInternalStep();
+    }
+};
+
 /// Ends by itself, so that the module's last sub-step with actions is not its very last.
 class WellDone : public StepScript<BenchSim> {
     SUB_STEPS(Thanks);
@@ -240,7 +257,8 @@ struct Workshop : TestSurroundings {
     std::string walkthrough = kWalkthrough;
 
     Workshop() {
-        classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone, LetGo>();
+        classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone, LetGo,
+                     SwitchOff>();
     }
 
     Report Play(PlayOptions options = {}) {
@@ -284,6 +302,18 @@ TEST(Playthrough, APieceLetGoWhereItWasPutAndALeverThatATouchLocksAreDone) {
     const Report report = workshop.Play();
     EXPECT_EQ(report.failure, "");
     EXPECT_THAT(Steps(report), ElementsAre("LetGo 2", "WellDone 1"));
+}
+
+TEST(Playthrough, ALeverWhoseTouchSwitchesItOffHasFeltIt) {
+    Workshop workshop;
+    workshop.scene =
+        std::regex_replace(workshop.scene, std::regex{"_steps: \\[[^\\]]*\\]"},
+                           "_steps: [SwitchOff, WellDone]") +
+        "- {id: Lever, at: [0.3, 1.1, 0.45], BoxCollider: {size: [0.04, 0.12, 0.04]}, Interactable: ~}\n";
+    workshop.walkthrough = "SwitchOff:\n  0: [{touch: Lever}]\n";
+    const Report report = workshop.Play();
+    EXPECT_EQ(report.failure, "");
+    EXPECT_THAT(Steps(report), ElementsAre("SwitchOff 1", "WellDone 1"));
 }
 
 TEST(Playthrough, PlaysWithThePlayersOwnRig) {

@@ -221,6 +221,13 @@ bool Sight::CanTouch(const std::string& id) const {
     return piece && piece->CanTouch();
 }
 
+bool Sight::HasLiveCollider(const std::string& id) const {
+    const Ref<Object> object = ById(id);
+    if (!object) return false;
+    return std::ranges::any_of(object->GetAllInChildren<Collider>(),
+                               [](const Ref<Collider>& collider) { return collider && collider->IsLive(); });
+}
+
 std::optional<Hand> Sight::HeldBy(const std::string& id) const {
     const Ref<Object> object = ById(id);
     const Ref<Interactable> piece = object ? object->Get<Interactable>() : Ref<Interactable>{};

@@ -62,6 +62,8 @@ public:
     std::vector<std::string> Interactables() const;
     bool CanGrab(const std::string& id) const;
     bool CanTouch(const std::string& id) const;
+    /// Whether a collider on or below the piece is live, where a hand can feel it.
+    bool HasLiveCollider(const std::string& id) const;
     std::optional<Hand> HeldBy(const std::string& id) const;
     bool HoldsAnything(Hand hand) const;
     /// Where what the hand holds is.

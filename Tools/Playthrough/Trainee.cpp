@@ -548,6 +548,7 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
     if (sight_.Touches(hand, id)) MoveHand(hand, RestPose(hand).position);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const Pose before = sight_.Find(id)->pose;
+        const bool felt = sight_.HasLiveCollider(id);
         const Vec3 centre = sight_.Find(id)->bounds.Center();
         Reach(hand, centre, id);
         const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
@@ -555,9 +556,10 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
         Frame();
         if (!sight_.IsInteractable(id) || sight_.Touches(hand, id)) return;
         // A piece that the touch set moving, or took away, has felt it, even if it cannot be touched any
-        // more.
+        // more; so has one whose colliders the touch switched off.
         if (const auto after = sight_.Find(id); after && (!after->active || !SamePose(after->pose, before)))
             return;
+        if (felt && !sight_.HasLiveCollider(id)) return;
         MoveHand(hand, RestPose(hand).position);
     }
     if (!sight_.CanTouch(id)) Fail(Format("{} is locked: it cannot be touched now", id));
