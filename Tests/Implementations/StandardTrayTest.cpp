@@ -1,13 +1,16 @@
 #include "Engine/Physics/Collider.h"
+#include "Framework/Platform/Widgets/CustomButton.h"
 #include "Framework/Runtime/Feedback/AudioManager.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/Module7/Steps.h"
+#include "Tests/Support/FakePlatform.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 /// The standard tray for one who trains alone, from its step at `first` in the list on.
@@ -46,6 +49,38 @@ TEST(StandardTray, TheIntroductionsLastLineIsHeardWholeBeforeTheBeamsAreIntroduc
     EXPECT_TRUE(world.Saying(world.sim->sounddataM7->Standard_VQ_Tray_VO4));
     // The checklist panel kept the text the scene gave it, and the menu is back on the steps.
     EXPECT_FALSE(world.At("Reactor7/SafetyGuidelineMenu/Checklist")->IsActive());
+}
+
+/// The standard tray's start in a room, for one role.
+struct StandardTrayRoom : TestWorld {
+    explicit StandardTrayRoom(e_UserRole role) : platform{role} {
+        // In a shared room the rig comes with the member from the room before; here it is made at once.
+        Open("- {id: Before}");
+        platform.rig = Instantiate(Template{"PlayerRig"});
+        platform.rig->KeepAcrossScenes();
+        Open("- include: reactor/scene\n- use: reactor/reactor-7/module");
+    }
+    std::vector<std::string> Visited() const {
+        std::vector<std::string> names;
+        for (const StepManager::Visit& visit : Find<StepManager>()->Visits()) names.push_back(visit.name);
+        return names;
+    }
+
+    FakePlatform platform;
+};
+
+TEST(StandardTray, AStartFromTheRoomBeforeEveryoneIsInPlaceIsTakenOnceItIsListenedFor) {
+    for (const e_UserRole role : {e_UserRole::trainer, e_UserRole::trainee}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        StandardTrayRoom world{role};
+        // The trainer's press reaches this member two seconds in, long before it listens at six.
+        world.Run(2s);
+        world.At<CustomButton>("Reactor7/StartButtonForTrainer")->OnButtonDown();
+        world.Run(3s);
+        EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_7"));
+        world.Run(1200ms);
+        EXPECT_THAT(world.Visited(), ElementsAre("Start_Module_7", "M7_S0_Introduction"));
+    }
 }
 
 TEST(StandardTray, APairByHandCompletesOnceASecondAfterTheLaterAndIsAskedForUntilThen) {
