@@ -96,6 +96,24 @@ void PlaceByTwos(StandardTray& world, const Pair& pair) {
     EXPECT_FALSE(world.sim->audioManager->reminderPlaying);
 }
 
+// One who trains alone is not moved by the introduction; its closing line is said over the checklist,
+// which the outer tray's step closes.
+TEST(StandardTray, TheIntroductionEndsWithItsClosingLineOverTheOpenChecklist) {
+    StandardTray world{1};
+    const Ref<CorvaneReactor_Module8> sim = world.sim;
+    const Ref<Object> checklist = sim->PersistentMenu->safetyChecklistPanel;
+    const Vec3 standing = sim->playerRig->GetObject().Position();
+    ASSERT_TRUE(world.RunUntil([&] { return checklist->IsActive(); }, 30s));
+    EXPECT_EQ(world.SubStep(), 0);
+    ASSERT_TRUE(
+        world.RunUntil([&] { return world.Saying() == sim->soundDataM8->Standard_ZW_Tray_VO3; }, 10s));
+    EXPECT_EQ(world.SubStep(), 1);
+    EXPECT_TRUE(checklist->IsActive());
+    ASSERT_TRUE(world.RunUntil([&] { return world.Step() == "M8_S1_Install_Outer_ZW_Tray"; }, 10s));
+    EXPECT_FALSE(checklist->IsActive());
+    EXPECT_THAT(sim->playerRig->GetObject().Position(), IsAt(standing.x, standing.y, standing.z));
+}
+
 TEST(StandardTray, EachPairOfPanelsIsOfferedOnceGrownAndDoneOnceASecondAfterItsLaterPart) {
     StandardTray world{2};
     const Ref<CorvaneReactor_Module8> sim = world.sim;
