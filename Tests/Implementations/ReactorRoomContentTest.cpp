@@ -53,7 +53,7 @@ TEST_P(ReactorWipe, ItsEndGoesToTheRoomThroughTheCleanersOwnView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ReactorWipe,
-                         ::testing::Values("reactor-2", "reactor-3", "reactor-4", "reactor-5"));
+                         ::testing::Values("reactor-2", "reactor-3", "reactor-4", "reactor-5", "reactor-8"));
 
 /// Where those who work stand inside, as the introduction puts them: the trainer's place and the
 /// trainees'.
@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                              {"OnTopOfBathTubTrainer", "OnTopOfBathTubTraineePoints", "ToSeeUIVideoTrainer",
                               "ToSeeUIVideoTraineePoints"}},
                       Places{"reactor-5",
-                             {"TrainerPositionOne", "BoardPlace1", "BoardPlace2", "BoardPlace3"}}));
+                             {"TrainerPositionOne", "BoardPlace1", "BoardPlace2", "BoardPlace3"}},
+                      Places{"reactor-8",
+                             {"BB_TrainerPos1", "InsidePlace1", "InsidePlace2", "InsidePlace3",
+                              "forParallelZWpanels", "forAcrossZWpanels", "forAcrossZWSplitkeys"}}));
 
 }  // namespace
 }  // namespace tavik
