@@ -156,6 +156,9 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
                     try {
                         Trainee leaver{sight, controls, none, traits, menuFrame, beforeAction};
                         road->BackToMenu(leaver, menuFrame);
+                        // Back in the lobby the trainee stands where the menu is put before it, not where
+                        // the steps of the training had taken them in the room they play in.
+                        controls.Rest();
                         throughTheMenu();
                     } catch (const Stuck& stuck) {
                         report.failure = stuck.what();

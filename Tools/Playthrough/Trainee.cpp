@@ -618,14 +618,20 @@ void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool sele
         }
         const Hand hand = ray.hand;
         if (!ray.on) controls_.Set(ray.activation, true);
+        const auto aim = [&] {
+            const Vec3 target = sight_.Find(id)->bounds.Center();
+            const Vec3 from = RestPose(hand).position + Vec3{0, 0.2f, 0};
+            MoveHand(hand, from, LookRotation(target - from));
+            Frame();
+            return sight_.PointsAt(ray, id);
+        };
         for (int attempt = 0; attempt < kTries && !sight_.PointsAt(ray, id); ++attempt) {
             const Vec3 target = sight_.Find(id)->bounds.Center();
             if (glm::distance(sight_.HandPose(hand).position, target) > 8) {
                 GetCloser(target, [&] { return glm::distance(sight_.HandPose(hand).position, target) < 6; });
             }
-            const Vec3 from = RestPose(hand).position + Vec3{0, 0.2f, 0};
-            MoveHand(hand, from, LookRotation(target - from));
-            Frame();
+            // Where something stands between the hand and it, nearer or from another side the ray may reach.
+            if (!aim() && attempt == 0) GetCloser(target, aim);
         }
         if (sight_.PointsAt(ray, id)) {
             if (select) Click(ray.selection);
