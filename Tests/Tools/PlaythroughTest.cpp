@@ -358,6 +358,26 @@ TEST(Playthrough, FailsNamingTheWallThatHidesAPieceOutOfReach) {
     EXPECT_THAT(report.failure, HasSubstr("Bolt is hidden behind Wall"));
 }
 
+TEST(Playthrough, AnActionOnWhatItCannotSeeIsListedAndFailsThePlay) {
+    // A drawn hood over the bolt, which a hand goes through: the trainee bends, goes nearer and round it,
+    // and takes the bolt unseen all the same.
+    Workshop workshop;
+    workshop.scene +=
+        "- {id: Hood, at: [0.15, 1.0, 0.4], MeshRenderer: {model: {shapes: [{box: [0.2, 0.2, 0.2]}]}}}\n";
+    const Report report = workshop.Play();
+    ASSERT_EQ(report.unseen.size(), 1u);
+    EXPECT_THAT(report.unseen.front(), HasSubstr("TakeBolt/0 grab Bolt ("));
+    EXPECT_THAT(report.unseen.front(), HasSubstr("workshop-walkthrough.yaml:3): Bolt is behind Hood"));
+    EXPECT_THAT(report.failure,
+                HasSubstr("1 action was made with its object out of view, the first at TakeBolt/0"));
+    EXPECT_THAT(report.Json(), HasSubstr(R"("unseen":["TakeBolt/0 grab Bolt)"));
+    // Allowed, it is still listed, and the play finishes.
+    const Report allowed = workshop.Play({.allowUnseen = true});
+    EXPECT_EQ(allowed.failure, "");
+    EXPECT_EQ(allowed.unseen, report.unseen);
+    EXPECT_THAT(Workshop{}.Play().Json(), HasSubstr(R"("unseen":[])"));
+}
+
 TEST(Playthrough, FailsWhenAPieceIsLockedAndWhenNoWayLeadsWithinReach) {
     {
         Workshop workshop;

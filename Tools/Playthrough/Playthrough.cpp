@@ -45,7 +45,8 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     };
     const Sight sight{world};
     Controls controls{world.Get<XrInput>()};
-    const TraineeSettings traits{.hasty = options.hasty, .frame = kFrame, .seed = seed};
+    const TraineeSettings traits{
+        .hasty = options.hasty, .frame = kFrame, .seed = seed, .unseen = &report.unseen};
 
     // A training of the product is reached as a trainee reaches it: signed in, through the menu's list.
     std::optional<MenuRoad> road;
@@ -192,7 +193,15 @@ Report Play(const std::string& module, WorldSettings settings, const PlayOptions
     if (!report.failure.empty()) return report;
     if (world.FailureCount() > 0) report.failure = "a hook, handler or routine failed";
     if (road && report.failure.empty()) report.failure = road->MissingAnswers(menuFrame);
+    if (report.failure.empty()) report.failure = UnseenFailure(report, options);
     return report;
+}
+
+std::string UnseenFailure(const Report& report, const PlayOptions& options) {
+    if (report.unseen.empty() || options.allowUnseen) return {};
+    return Format("{} action{} made with {} object out of view, the first at {}", report.unseen.size(),
+                  report.unseen.size() == 1 ? " was" : "s were", report.unseen.size() == 1 ? "its" : "their",
+                  report.unseen.front());
 }
 
 std::vector<Seconds> SeededLeaves(const std::string& module, const WorldSettings& settings,

@@ -22,7 +22,12 @@ struct PlayOptions {
     /// At the end, on to each of these modules in turn by the completion panel's Next module, each played
     /// by its own walkthrough.
     std::vector<std::string> onTo;
+    /// An action made with its object out of view is listed, but does not fail the play.
+    bool allowUnseen = false;
 };
+
+/// What fails a play whose report lists unseen actions, unless the options allow them; empty otherwise.
+std::string UnseenFailure(const Report& report, const PlayOptions& options);
 
 /// Plays a module to its end with an automatic trainee, as fast as the machine allows. A faulty
 /// walkthrough throws a `ContentError`.

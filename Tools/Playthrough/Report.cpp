@@ -41,6 +41,7 @@ std::string Report::Json() const {
               {"load_frames", loadFrames},
               {"load_longest_frame_ms", Rounded(loadLongestFrameMs)},
               {"members", allMembers},
+              {"unseen", unseen},
               {"frame_ms", {{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}}}};
     if (signInSeconds) line["sign_in_s"] = Rounded(*signInSeconds);
     if (!leftAt.empty()) line["left_at"] = leftAt;

@@ -41,6 +41,8 @@ struct Report {
     /// In a room, who each member was, and the walkthrough's sub-steps that each carried out, as "Step/0".
     std::vector<std::string> memberNames;
     std::vector<std::vector<std::string>> memberActed;
+    /// Every action whose object was not in view at the moment it acted, in a room under the member's name.
+    std::vector<std::string> unseen;
     /// The duration of every frame of every member, without drawing.
     std::vector<double> frameMs;
     /// With pictures: the most draw calls and triangles of one eye.

@@ -105,6 +105,8 @@ struct Member {
     /// Which of the modules it is in, counting those that Next module leads on to, and what it did in each.
     size_t moduleAt = 0;
     std::vector<std::set<std::string>> done;
+    /// What it did with its object out of view.
+    std::vector<std::string> unseen;
     /// The steps of the modules that it has left by Next module.
     Report::Member earlier;
 
@@ -303,7 +305,8 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                     .hasty = options.hasty,
                     .frame = kFrame,
                     .seed = seed + static_cast<unsigned>(i),
-                    .turn = [&, i](const Sight::Progress& now) { return turn(i, now); }};
+                    .turn = [&, i](const Sight::Progress& now) { return turn(i, now); },
+                    .unseen = &member.unseen};
                 const auto frame = [&, i] {
                     if (stop) throw Stopped{};
                     baton.Pass(i);
@@ -410,6 +413,8 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
     for (const auto& member : members) {
         if (report.failure.empty() && !member->failure.empty())
             report.failure = member->name + ": " + member->failure;
+        for (const std::string& unseen : member->unseen)
+            report.unseen.push_back(member->name + ": " + unseen);
     }
     std::vector<std::set<std::string>> done(walkthroughs.size());
     std::vector<std::string> trainerSteps;
@@ -462,6 +467,7 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
         for (Seconds settled{0}; settled < kSettle; settled += kFrame) frameAll();
         report.failure = Disagreement(members);
     }
+    if (report.failure.empty()) report.failure = UnseenFailure(report, options);
     if (!report.failure.empty() || !service) return report;
 
     // Each member's evaluation answers are in the service under that member's own name.

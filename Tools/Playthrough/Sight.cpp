@@ -11,7 +11,11 @@
 #include "Engine/Interaction/SnapZone.h"
 #include "Engine/Interaction/Teleporter.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/Visuals/Camera.h"
+#include "Framework/Platform/InModule/ModulePanelHandler.h"
 #include "Framework/Platform/Widgets/Keyboard.h"
+#include "Framework/Platform/Widgets/NetworkedVRButton.h"
 #include "Framework/Runtime/Player/CanvasPointing.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 
@@ -192,6 +196,47 @@ std::optional<std::string> Sight::Blocker(const std::string& id) const {
             continue;
         if (hit.distance >= distance - 0.01f) break;
         return other.Path();
+    }
+    return std::nullopt;
+}
+
+Glimpse Sight::Looks(const std::string& id) const {
+    return LooksFrom(id, Head());
+}
+
+Glimpse Sight::LooksFrom(const std::string& id, const Pose& head) const {
+    const Ref<Object> object = ById(id);
+    if (!object) return {Glimpse::Kind::NotShown};
+    const Ref<TrackedRig> rig = FindRig();
+    Eyes eyes{.pose = head};
+    if (const Ref<Camera> camera = rig->head->GetInChildren<Camera>()) {
+        eyes.fieldOfView = camera->fieldOfView;
+        eyes.near = camera->near;
+    }
+    return Glance(world_, eyes, *object, &rig->GetObject());
+}
+
+std::optional<std::string> Sight::QuestionOf(const std::string& id) const {
+    const Ref<Object> button = ById(id);
+    if (!button || !button->Get<VRButtonNet>()) return std::nullopt;
+    const Ref<Canvas> canvas = button->GetInParents<Canvas>();
+    if (!canvas) return std::nullopt;
+    Ref<Text> largest;
+    float area = 0;
+    for (const Ref<Text>& text : canvas->GetObject().GetAllInChildren<Text>(Search::All)) {
+        if (text->GetObject().IsWithin(*button)) continue;
+        const Vec2 size = text->size;
+        if (size.x * size.y > area) area = size.x * size.y, largest = text;
+    }
+    if (!largest) return std::nullopt;
+    return IdOf(largest->GetObject());
+}
+
+std::optional<std::string> Sight::StepPanel() const {
+    for (const Ref<ModulePanelHandler>& panel : world_.FindAll<ModulePanelHandler>()) {
+        if (!panel->IsLive()) continue;
+        const Ref<Canvas> canvas = panel->GetObject().GetInChildren<Canvas>();
+        if (canvas && canvas->IsLive()) return IdOf(canvas->GetObject());
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Interaction/XrInput.h"
 #include "Engine/Visuals/Mesh.h"
+#include "Tools/Playthrough/Glance.h"
 
 namespace tavik {
 
@@ -55,6 +56,14 @@ public:
     Vec3 NearestPoint(const std::string& id, Vec3 from) const;
     /// What stands between the head and the object, if anything.
     std::optional<std::string> Blocker(const std::string& id) const;
+    /// Whether the object is in view of the headset now, shown and not hidden behind anything drawn.
+    Glimpse Looks(const std::string& id) const;
+    /// What the headset would make of the object from another head pose.
+    Glimpse LooksFrom(const std::string& id, const Pose& head) const;
+    /// For an answer button of a panel, the question that it answers: the panel's largest text beside it.
+    std::optional<std::string> QuestionOf(const std::string& id) const;
+    /// The step panel beside the trainee, while it is shown.
+    std::optional<std::string> StepPanel() const;
 
     // Pieces, zones and drives.
     bool IsInteractable(const std::string& id) const;

@@ -18,6 +18,12 @@ constexpr Seconds kLongestNarration = 40s;
 constexpr Seconds kLinger = 10s;
 /// How long it waits for something to be shown.
 constexpr Seconds kShowWait = 10s;
+/// How long a glance at a question or the step panel lasts.
+constexpr Seconds kReading = 0.3s;
+/// How far it steps back out of what it stands in, and how much lower each bend of the knees brings the
+/// head.
+constexpr float kStepBack = 0.5f;
+constexpr float kCrouchStep = 0.1f;
 
 /// Whether a piece has stayed where it was, to the eye.
 bool SamePose(const Pose& a, const Pose& b) {
@@ -94,6 +100,7 @@ void Trainee::PlayUntilTheEnd() {
     Seconds enteredAt{0}, doneAt{0};
     bool acted = false;
     int tries = 0;
+    size_t glanced = 0;
     // Counted from here: a module started again after leaving comes long after the world began.
     const Seconds waitingSince = sight_.Time();
     while (true) {
@@ -121,6 +128,12 @@ void Trainee::PlayUntilTheEnd() {
         }
         progress_ = now;
         action_ = nullptr;
+        // A person reads what the panel says of the step that has begun.
+        if (now.stepsBegun != glanced) {
+            glanced = now.stepsBegun;
+            GlanceAtPanel();
+            continue;
+        }
         const std::vector<Action>* listed = walkthrough_.Find(now.step, now.subStep);
         // Alone there are no others in the room: `turn` is set only in one.
         mine_ = listed ? ActionsFor(*listed, settings_.turn != nullptr) : std::vector<Action>{};
@@ -146,8 +159,7 @@ void Trainee::PlayUntilTheEnd() {
                 // such as a page that was turned then.
                 if (tries > 0 && &action != &actions->front() && KeyOf(sight_.Now()) != key) break;
                 action_ = &action;
-                if (beforeAction_)
-                    beforeAction_(Format("{}-{}-{}", now.step, now.subStep, action.Describe()));
+                moment_ = Format("{}-{}-{}", now.step, now.subStep, action.Describe());
                 Perform(action);
             }
             action_ = nullptr;
@@ -181,13 +193,21 @@ void Trainee::PlayUntilTheEnd() {
 
 void Trainee::Do(const Action& action) {
     action_ = &action;
-    if (beforeAction_) beforeAction_(action.Describe());
+    moment_ = action.Describe();
     Perform(action);
     action_ = nullptr;
 }
 
 void Trainee::Perform(const Action& action) {
+    noted_ = nullptr;
+    // What it sees is told as it acts, once it has looked; what it does not look for, at once.
+    if (action.kind == Kind::Wait || action.kind == Kind::Release) Seeing();
     StandUp();
+    Act(action);
+    Seeing();
+}
+
+void Trainee::Act(const Action& action) {
     switch (action.kind) {
     case Kind::Grab: return Grab(action.target, action.hand);
     case Kind::Release: return Release(action.target);
@@ -211,32 +231,171 @@ void Trainee::Perform(const Action& action) {
     case Kind::Strike: return Strike(action);
     case Kind::Type: return Type(action);
     case Kind::Wait: return Wait(*action.duration);
+    case Kind::Look: return Look(action);
     }
 }
 
 // Eyes and feet
 
+Vec3 Trainee::Aim(const std::string& id) const {
+    return sight_.Find(id)->bounds.Center();
+}
+
 void Trainee::SeeOrFail(const std::string& id) {
+    // Having looked, it stands as it stood to go on: it bends again at the moment of acting if need be.
+    const float height = HeadHeight();
+    LookFor(id);
+    RiseTo(height);
+}
+
+void Trainee::LookFor(const std::string& id) {
     if (!sight_.Find(id)) Fail(Format("there is no {} in the scene", id));
     const Seconds since = sight_.Time();
     while (!sight_.Find(id)->active) {
         if (sight_.Time() - since > kShowWait) Fail(Format("{} is hidden", id));
         Frame();
     }
-    LookAt(sight_.Find(id)->bounds.Center());
-    Frame();
+    if (!Behold(id)) GetAView(id);
+    // What is solid between keeps the hand from it too: nearer, or from another side, it may come clear.
     if (!sight_.Blocker(id)) return;
-    // Nearer, or from another side, it may come into view.
-    GetCloser(sight_.Find(id)->bounds.Center(), [&] { return !sight_.Blocker(id); });
-    LookAt(sight_.Find(id)->bounds.Center());
+    GetCloser(Aim(id), [&] { return !sight_.Blocker(id); });
+    LookAt(Aim(id));
     Frame();
+    const Vec3 centre = Flat(Aim(id));
+    const Vec3 from = Flat(sight_.Head().position) - centre;
+    for (const float angle : {30.0f, -30.0f, 60.0f, -60.0f}) {
+        if (!sight_.Blocker(id)) break;
+        Slide(centre + AngleAxis(angle, kUp) * from);
+        LookAt(Aim(id));
+        Frame();
+    }
     if (const auto blocker = sight_.Blocker(id)) {
-        const Vec3 at = sight_.Find(id)->bounds.Center();
+        const Vec3 at = Aim(id);
         const Vec3 eye = sight_.Head().position;
         Fail(Format("{} is hidden behind {}, at ({}, {}, {}) seen from ({}, {}, {})", id, *blocker,
                     Rounded(at.x), Rounded(at.y), Rounded(at.z), Rounded(eye.x), Rounded(eye.y),
                     Rounded(eye.z)));
     }
+}
+
+bool Trainee::Searches() const {
+    return !settings_.turn;
+}
+
+void Trainee::GetAView(const std::string& id) {
+    if (!Searches()) return;
+    const auto seen = [&] {
+        LookAt(Aim(id));
+        Frame();
+        return sight_.Looks(id).Seen();
+    };
+    const Vec3 stood = Flat(sight_.Head().position);
+    // From within a piece or its ghost only its insides face the eye: a step back out of it.
+    if (sight_.Looks(id).kind == Glimpse::Kind::FacingAway) {
+        const Vec3 away = Flat(sight_.Head().position - Aim(id));
+        const Vec3 back =
+            glm::length(away) > 0.05f ? Normalized(away) : -Flat(sight_.Head().rotation * kForward);
+        Slide(Flat(sight_.Head().position) + back * kStepBack);
+        if (Behold(id)) return;
+    }
+    // Nearer, or from another side, it may come into view.
+    GetCloser(Aim(id), seen);
+    if (Behold(id)) return;
+    const Vec3 centre = Flat(Aim(id));
+    const Vec3 from = Flat(sight_.Head().position) - centre;
+    for (const float angle : {30.0f, -30.0f, 60.0f, -60.0f}) {
+        Slide(centre + AngleAxis(angle, kUp) * from);
+        if (Behold(id)) return;
+    }
+    // What stays out of view is judged again at the moment of acting, and noted then; the trainee goes
+    // back to where it stood, from where the way to it is known.
+    if (glm::length(Flat(sight_.Head().position) - stood) > 0.05f) Slide(stood);
+    Behold(id);
+}
+
+void Trainee::RiseTo(float height) {
+    const float step = kHandSpeed * static_cast<float>(settings_.frame.count());
+    while (HeadHeight() < height - 1e-3f) {
+        PutHeadAt(std::min(height, HeadHeight() + step));
+        if (!sight_.HasRig()) return;
+    }
+}
+
+bool Trainee::Behold(const std::string& id) {
+    LookAt(Aim(id));
+    Frame();
+    if (sight_.Looks(id).Seen()) return true;
+    if (!Searches()) return false;
+    // Lower, as under a shelf or past the edge of what stands in front.
+    const float standing = HeadHeight();
+    for (float height = standing - kCrouchStep; height >= kLowestHead - 1e-3f; height -= kCrouchStep) {
+        PutHeadAt(height);
+        LookAt(Aim(id));
+        Frame();
+        if (sight_.Looks(id).Seen()) return true;
+    }
+    PutHeadAt(standing);
+    LookAt(Aim(id));
+    Frame();
+    return false;
+}
+
+void Trainee::Seeing() {
+    if (moment_.empty()) return;
+    const std::string moment = std::exchange(moment_, {});
+    if (beforeAction_) beforeAction_(moment);
+}
+
+void Trainee::Judge(const std::string& id) {
+    if (noted_ && noted_ == action_) return;
+    // Where the eyes are on it already, the head stays as it is.
+    Glimpse glimpse = sight_.Looks(id);
+    if (!glimpse.Seen() && Behold(id)) glimpse = sight_.Looks(id);
+    // Bent below what lies flat, it sees only its underside: up again to look down on it.
+    if (Searches() && glimpse.kind == Glimpse::Kind::FacingAway) {
+        RiseTo(HeadInput{}.pose.position.y);
+        LookAt(Aim(id));
+        Frame();
+        glimpse = sight_.Looks(id);
+    }
+    Seeing();
+    if (glimpse.Seen()) return;
+    std::string text = Format("{}/{}", progress_.step, progress_.subStep);
+    if (action_) text += Format(" {} ({}:{})", action_->Describe(), action_->where.file, action_->where.line);
+    unseen_.push_back(text + ": " + glimpse.Describe(id));
+    if (settings_.unseen) settings_.unseen->push_back(unseen_.back());
+    noted_ = action_;
+}
+
+bool Trainee::ReadQuestion(const std::string& button) {
+    const std::optional<std::string> question = sight_.QuestionOf(button);
+    if (!question || !Searches()) return false;
+    // An answer waits for its question, as a person reads it before choosing.
+    const Seconds since = sight_.Time();
+    while (sight_.Looks(*question).kind == Glimpse::Kind::NotShown && sight_.Time() - since < kShowWait) {
+        LookAt(Aim(*question));
+        Frame();
+    }
+    Behold(*question);
+    Wait(kReading);
+    return true;
+}
+
+void Trainee::Look(const Action& action) {
+    SeeOrFail(action.target);
+    Judge(action.target);
+    const Seconds until = sight_.Time() + action.duration.value_or(1s);
+    while (sight_.Time() < until) {
+        if (sight_.Find(action.target)) LookAt(Aim(action.target));
+        Frame();
+    }
+}
+
+void Trainee::GlanceAtPanel() {
+    const std::optional<std::string> panel = sight_.StepPanel();
+    if (!panel || !sight_.HasRig() || !Searches()) return;
+    LookAt(Aim(*panel));
+    Wait(kReading);
 }
 
 Vec3 Trainee::Shoulder(Hand hand) const {
@@ -380,7 +539,8 @@ bool Trainee::Teleport(Vec3 spot) {
     if (aimed) Click(ray->selection);
     if (!ray->on) controls_.Set(ray->activation, false);
     Frame();
-    MoveHand(hand, RestPose(hand).position, RestPose(hand).rotation);
+    // On the way to a button, down by the side rather than in front, where it could press a neighbour.
+    MoveHand(hand, toButton_ ? DownBySide(hand) : RestPose(hand).position, RestPose(hand).rotation);
     return glm::distance(sight_.Head().position, before) > 0.1f;
 }
 
@@ -492,9 +652,13 @@ void Trainee::Grab(const std::string& id, std::optional<Hand> wanted) {
         std::uniform_real_distribution<float> jitter{-0.004f, 0.004f};
         MoveHand(hand, Lerp(surface, centre, 0.5f) + Vec3{jitter(random_), jitter(random_), jitter(random_)});
         Frame();
+        const float height = HeadHeight();
+        Judge(id);
         controls_.Grip(hand, 1);
         Frame();
         Frame();
+        // Bent to see it, it straightens again with it in hand.
+        RiseTo(height);
         if (sight_.HeldBy(id) == hand) return;
         controls_.Grip(hand, 0);
         Frame();
@@ -517,10 +681,14 @@ void Trainee::Place(const std::string& piece, const std::string& zone, std::opti
     if (!sight_.Accepts(zone, piece)) Fail(Format("{} does not take {}", zone, piece));
     for (int attempt = 0; attempt < kTries; ++attempt) {
         if (sight_.IsSnapped(piece, zone)) return;
+        // The picture of a placing shows the piece arriving in its zone, not the hand closing on it.
+        std::string moment = std::exchange(moment_, {});
         Grab(piece, wanted);
+        moment_ = std::move(moment);
         const Hand hand = *sight_.HeldBy(piece);
         const int before = sight_.SnapCount(zone);
         Bring(hand, piece, sight_.SnapPose(zone)->position);
+        Judge(zone);
         controls_.Grip(hand, 0);
         Frame();
         Frame();
@@ -548,19 +716,24 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
     if (sight_.Touches(hand, id)) MoveHand(hand, RestPose(hand).position);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const Pose before = sight_.Find(id)->pose;
-        const bool felt = sight_.HasLiveCollider(id);
+        const bool live = sight_.HasLiveCollider(id);
         const Vec3 centre = sight_.Find(id)->bounds.Center();
         Reach(hand, centre, id);
         const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
+        Judge(id);
         MoveHand(hand, Lerp(surface, centre, 0.3f));
         Frame();
-        if (!sight_.IsInteractable(id) || sight_.Touches(hand, id)) return;
         // A piece that the touch set moving, or took away, has felt it, even if it cannot be touched any
         // more; so has one whose colliders the touch switched off.
-        if (const auto after = sight_.Find(id); after && (!after->active || !SamePose(after->pose, before)))
-            return;
-        if (felt && !sight_.HasLiveCollider(id)) return;
+        const auto after = sight_.Find(id);
+        const bool felt = !sight_.IsInteractable(id) || sight_.Touches(hand, id) ||
+                          (after && (!after->active || !SamePose(after->pose, before))) ||
+                          (live && !sight_.HasLiveCollider(id));
+        // The hand comes back out the way it went in, and to the body, clear of whatever the touch brought
+        // up next to it.
+        MoveHand(hand, surface + Normalized(surface - centre + Vec3{0, 1e-6f, 0}) * 0.1f);
         MoveHand(hand, RestPose(hand).position);
+        if (felt) return;
     }
     if (!sight_.CanTouch(id)) Fail(Format("{} is locked: it cannot be touched now", id));
     Fail(Format("the hand went to {} {} times and did not touch it", id, kTries));
@@ -568,6 +741,7 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
 
 void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     SeeOrFail(id);
+    if (ReadQuestion(id)) SeeOrFail(id);
     const Hand hand = Choose(wanted, false);
     const Sight::Thing button = *sight_.Find(id);
     // The other hand, empty and near the button, goes down by the side, so that it presses no neighbour.
@@ -580,7 +754,9 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     // To step or lean nearer, the hand first comes away from the buttons, so that it is not dragged over
     // them.
     if (!InReach(hand, centre)) MoveHand(hand, sight_.HandPose(hand).position - forward * 0.25f);
+    toButton_ = true;
     Reach(hand, centre, id);
+    toButton_ = false;
     // A button is pressed from its front, which faces the trainee: the fingertip goes in against its
     // forward axis, a little past its middle, and comes back out.
     const float depth = std::abs(glm::dot(button.bounds.Size(), glm::abs(forward))) / 2;
@@ -595,6 +771,8 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     // What the hand pressed may have opened another scene already, which took the rig away.
     if (!sight_.HasRig()) return;
     const Vec3 tip = pointing * sight_.Fingertip(hand);
+    if (const auto question = sight_.QuestionOf(id)) Judge(*question);
+    Judge(id);
     MoveHand(hand, centre - forward * (depth + 0.04f) - tip, pointing);
     MoveHand(hand, centre + forward * 0.5f * depth - tip, pointing);
     Wait(0.1s);
@@ -634,6 +812,7 @@ void Trainee::Point(const std::string& id, std::optional<Hand> wanted, bool sele
             if (!aim() && attempt == 0) GetCloser(target, aim);
         }
         if (sight_.PointsAt(ray, id)) {
+            Judge(id);
             if (select) Click(ray.selection);
             if (!ray.on) controls_.Set(ray.activation, false);
             Frame();
@@ -749,6 +928,7 @@ void Trainee::Turn(const Action& action) {
         Reach(hand, hold, id);
         controls_.Grip(hand, 0);
         MoveHand(hand, hold);
+        Judge(id);
         controls_.Grip(hand, 1);
         Frame();
         Frame();
@@ -798,6 +978,7 @@ void Trainee::Wipe(const Action& action) {
     const Seconds limit = action.duration.value_or(60s);
     const Vec3 contact = sight_.NearestPoint(id, sight_.Head().position);
     Reach(*hand, contact, id);
+    Judge(id);
     const Pose head = sight_.Head();
     const Vec3 across = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
     const float width = std::min(0.2f, glm::length(sight_.Find(id)->bounds.Size()) / 3);
@@ -832,6 +1013,7 @@ void Trainee::Strike(const Action& action) {
         const Vec3 above = hand0 + (top - face) + Vec3{0, kLift, 0};
         Reach(*hand, above, id);
         MoveHand(*hand, above);
+        Judge(id);
         // Down through the top at a swing's pace, a moment on what it hit, and back up.
         MoveHand(*hand, above - Vec3{0, kLift + kThrough, 0});
         Wait(0.05s);

@@ -32,6 +32,8 @@ struct TraineeSettings {
     unsigned seed = 1;
     /// Alone, every sub-step is the trainee's own.
     std::function<Whose(const Sight::Progress&)> turn;
+    /// Where it also lists each action whose object was out of view, as `Unseen` does.
+    std::vector<std::string>* unseen = nullptr;
 };
 
 /// An automatic trainee: carries out a walkthrough as a person would, with only its eyes (`Sight`) and
@@ -40,7 +42,8 @@ struct TraineeSettings {
 /// what had no effect.
 class Trainee {
 public:
-    /// `frame` runs one frame of the world; `beforeAction` hears of each action before it is done.
+    /// `frame` runs one frame of the world; `beforeAction` hears of each action as it is done: once the
+    /// trainee has looked at its object, before its hand closes, lets go or presses.
     Trainee(const Sight& sight, Controls& controls, const Walkthrough& walkthrough, TraineeSettings settings,
             std::function<void()> frame, std::function<void(const std::string&)> beforeAction = {});
 
@@ -57,6 +60,9 @@ public:
 
     /// The walkthrough's sub-steps that it has carried out, as "Step/0".
     const std::set<std::string>& Done() const { return done_; }
+    /// Every action whose object was not in view at the moment it acted, with where it was and why:
+    /// "S1/1 press QuestionPanel/Yes (FILE:LINE): QuestionPanel/Panel/_questionText is not shown".
+    const std::vector<std::string>& Unseen() const { return unseen_; }
 
     static constexpr float kHandSpeed = 1.5f;
     static constexpr float kArmLength = 0.7f;
@@ -73,6 +79,7 @@ private:
     [[noreturn]] void Fail(const std::string& why) const;
 
     void Perform(const Action& action);
+    void Act(const Action& action);
     void Grab(const std::string& id, std::optional<Hand> wanted);
     void Release(const std::string& id);
     void Place(const std::string& piece, const std::string& zone, std::optional<Hand> wanted);
@@ -85,8 +92,29 @@ private:
     void Strike(const Action& action);
     void Type(const Action& action);
 
-    /// Waits for the object to be shown, and goes nearer if it is hidden behind something.
+    /// Waits for the object to be shown, turns the head to it, and if it is still not in view crouches,
+    /// goes nearer or steps round it until it is.
     void SeeOrFail(const std::string& id);
+    void LookFor(const std::string& id);
+    /// Crouches, goes nearer or steps round what is out of view until it shows.
+    void GetAView(const std::string& id);
+    /// Whether it goes looking for what is out of view, and reads the panels: alone. In a room it keeps to
+    /// where the turns put it and only judges what it sees, as the others' bodies move about it.
+    bool Searches() const;
+    /// Straightens the knees until the head is at least that high above the floor of the rig.
+    void RiseTo(float height);
+    /// Turns the head to the object without moving the feet, lower if need be, and says whether it is seen.
+    bool Behold(const std::string& id);
+    /// At the moment of acting: notes the action among the unseen if the object is not in view.
+    void Judge(const std::string& id);
+    /// Before an answer: waits for its question to be shown and looks at it. Returns whether the button
+    /// answers a question.
+    bool ReadQuestion(const std::string& button);
+    void Look(const Action& action);
+    /// When a step begins, a glance at the step panel.
+    void GlanceAtPanel();
+    /// Where the head looks at something from.
+    Vec3 Aim(const std::string& id) const;
     /// Makes sure that `point` lies within an arm's length of `hand`'s shoulder, moving if need be.
     void Reach(Hand hand, Vec3 point, const std::string& what);
     bool InReach(Hand hand, Vec3 point) const;
@@ -103,6 +131,8 @@ private:
     bool Teleport(Vec3 spot);
     bool Slide(Vec3 spot);
     void LookAt(Vec3 point);
+    /// Tells `beforeAction` of the action under way, the first time it is asked to.
+    void Seeing();
     /// Moves a hand in a straight line at a person's speed, keeping or taking `rotation`.
     void MoveHand(Hand hand, Vec3 point, std::optional<Quat> rotation = {});
     /// Moves the hand that holds `piece` until the piece is at `point`.
@@ -134,6 +164,14 @@ private:
     Sight::Progress progress_;
     std::vector<Action> mine_;
     const Action* action_ = nullptr;
+
+    std::vector<std::string> unseen_;
+    /// It is on its way to press a button.
+    bool toButton_ = false;
+    /// The action that `beforeAction` has yet to hear of.
+    std::string moment_;
+    /// The action that is among the unseen already: each is noted once.
+    const Action* noted_ = nullptr;
 };
 
 }  // namespace tavik

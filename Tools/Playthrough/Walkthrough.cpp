@@ -20,7 +20,7 @@ struct Verb {
     bool needsKey = false;
 };
 
-constexpr std::array<Verb, 13> kVerbs{{
+constexpr std::array<Verb, 14> kVerbs{{
     {"grab", Kind::Grab, {}},
     {"release", Kind::Release, {}},
     {"place", Kind::Place, {"in"}, true},
@@ -34,6 +34,7 @@ constexpr std::array<Verb, 13> kVerbs{{
     {"strike", Kind::Strike, {"with", "times"}},
     {"type", Kind::Type, {"into"}, true},
     {"wait", Kind::Wait, {}},
+    {"look", Kind::Look, {"for"}},
 }};
 
 Action ReadAction(const Value& item) {

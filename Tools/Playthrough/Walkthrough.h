@@ -27,7 +27,9 @@ struct Action {
         Wipe,
         Strike,
         Type,
-        Wait
+        Wait,
+        /// Turns the head to something and keeps it in view a moment: work that shows by itself.
+        Look
     };
 
     Kind kind = Kind::Wait;
@@ -40,7 +42,8 @@ struct Action {
     /// The value that `turn` goes to, or the angle that it turns by.
     std::optional<float> value;
     bool byAngle = false;
-    /// How long a `wait` or a `wipe` lasts; a `wipe` without it goes on until the surface is clean.
+    /// How long a `wait`, a `wipe` or a `look` lasts; a `wipe` without it goes on until the surface is clean,
+    /// a `look` without it lasts a second.
     std::optional<Seconds> duration;
     /// How many blows a `strike` gives.
     int times = 1;

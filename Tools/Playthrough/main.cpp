@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     options.Add("--on-to", play.onTo,
                 "At the end, on to these modules in turn by the completion panel's Next module, each played "
                 "by its own walkthrough, as in --on-to reactor-2,reactor-3");
+    options.Flag("--allow-unseen", play.allowUnseen,
+                 "List the actions made with their object out of view, but finish all the same");
     options.Flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     return options.Run(argc, argv, [&] {
