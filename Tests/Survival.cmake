@@ -40,7 +40,9 @@ function(survive name)
             separate_arguments(condition UNIX_COMMAND "${condition}")
             list(APPEND these ${condition})
         endif()
-        add_test(NAME "survive ${name} ${seed}" COMMAND playthrough ${these} --seed ${seed})
+        # What these judge is that every member finishes with every copy alike; whether the trainee sees what
+        # it acts on is judged by the catalogue's own plays.
+        add_test(NAME "survive ${name} ${seed}" COMMAND playthrough ${these} --seed ${seed} --allow-unseen)
         set_tests_properties("survive ${name} ${seed}" PROPERTIES LABELS "test;survival" TIMEOUT 1500)
         if(name IN_LIST survival_known_faults OR "${name} ${seed}" IN_LIST survival_known_faults)
             set_tests_properties("survive ${name} ${seed}" PROPERTIES DISABLED TRUE)
