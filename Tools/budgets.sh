@@ -57,9 +57,10 @@ echo "|---|---|---|---|---|---|---|---|---|---|"
 for module in $("$bin/playthrough" --list); do
     echo "budgets: $module" >&2
     bare=$scratch/$module.json
-    rss=$(measured "$bare" "$bin/playthrough" "$module") || { failed=1 && continue; }
-    measured "$scratch/$module-shots.json" "$bin/playthrough" "$module" --shots "$scratch/$module-shots" >/dev/null ||
-        { failed=1 && continue; }
+    # What the trainee sees is judged by the catalogue's plays; these measure its speed and its pictures.
+    rss=$(measured "$bare" "$bin/playthrough" "$module" --allow-unseen) || { failed=1 && continue; }
+    measured "$scratch/$module-shots.json" "$bin/playthrough" "$module" --allow-unseen \
+        --shots "$scratch/$module-shots" >/dev/null || { failed=1 && continue; }
     drawRss=$(measured "$scratch/$module-window.txt" "${window[@]}" "$bin/draw-benchmark" "$module" --window \
         --frames "$frames") || { failed=1 && continue; }
     read -r p99 load longest speed <<<"$(jq -r '[.frame_ms.p99, .load_ms, .load_longest_frame_ms,
