@@ -42,6 +42,19 @@ Platform& MainMenuManager::ThePlatform() const {
     return *Platform::Instance();
 }
 
+bool MainMenuManager::OnPrepare(size_t budget, size_t& spent) {
+    // Decoding a picture costs about as much as reading thirty components.
+    constexpr size_t kWorkPerPicture = 30;
+    // A copy brought in by entering the menu scene again goes at once, and the pictures are loaded already.
+    if (Instance()) return true;
+    if (sceneNames.empty()) ListTheCatalogue();
+    for (size_t done = 0; done < budget; done += kWorkPerPicture) {
+        if (!LoadNextPicture()) return true;
+        spent += kWorkPerPicture;
+    }
+    return picturesLoaded >= picturesToLoad.size();
+}
+
 void MainMenuManager::OnCreate() {
     if (Instance() && Instance().Get() != this) {
         // A copy brought in by entering the menu scene again.
@@ -67,6 +80,9 @@ void MainMenuManager::OnCreate() {
     OpenScreen(e_ScreenNames::loading);
 
     if (sceneNames.empty()) ListTheCatalogue();
+    // Made outside a scene's load, it has had no preparation.
+    while (LoadNextPicture()) {
+    }
     prefabList.clear();
     for (size_t i = 0; i < sceneNames.size(); ++i) {
         prefabList.push_back({i < simNames.size() ? simNames[i] : "", sceneNames[i],

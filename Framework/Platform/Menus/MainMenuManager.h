@@ -111,6 +111,9 @@ public:
     EVENT(indexChanged, int);
 
     int ExecutionOrder() const override { return order::kPlatform + 1; }
+    /// Reads the catalogue's trainings and draws in their pictures a few at a time while the menu's scene
+    /// loads, so that no frame of it decodes them all.
+    bool OnPrepare(size_t budget, size_t& spent) override;
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
@@ -143,8 +146,11 @@ public:
 
     // The trainings
     void PopulateSimListMenu();
-    /// Fills the lists of trainings from the catalogue's, with the pictures that the build drew of them.
+    /// Fills the lists of trainings from the catalogue's; their pictures, which the build drew of them,
+    /// are loaded one by one after.
     void ListTheCatalogue();
+    /// Loads the next picture of the catalogue's trainings that is not loaded yet; false once all are.
+    bool LoadNextPicture();
     void OnSceneSelected(int index);
     void OnStartSessionPressed();
     void OnJoinSessionPressed();
@@ -201,6 +207,9 @@ private:
     std::string pendingError;
     /// The trainer's attempt creates the room; a trainee's joins one.
     bool creatingRoom = false;
+
+    std::vector<std::string> picturesToLoad;
+    size_t picturesLoaded = 0;
 };
 
 }  // namespace tavik

@@ -30,22 +30,28 @@ void SetPicture(Object& entry, const Asset<Texture>& picture) {
 }  // namespace
 
 void MainMenuManager::ListTheCatalogue() {
-    Content& content = GetWorld().GetContent();
-    const Catalogue& catalogue = content.GetCatalogue();
+    const Catalogue& catalogue = GetWorld().GetContent().GetCatalogue();
     for (const std::string& id : catalogue.trainings) {
         const Catalogue::Module& module = catalogue.modules.at(id);
         simNames.push_back(module.title);
         sceneNames.push_back(module.scene);
         prefabs.push_back(Template{module.root});
-        // Drawn by the build from the training's own scene.
-        std::optional<Asset<Texture>> picture;
-        try {
-            picture = content.Load<Asset<Texture>>(Format("menu/pictures/{}.png", id));
-        } catch (const ContentError& error) {
-            Log::Warning("The menu shows {} without its picture: {}", id, error.what());
-        }
-        simImage.push_back(std::move(picture));
     }
+    picturesToLoad = catalogue.trainings;
+    simImage.assign(picturesToLoad.size(), std::nullopt);
+}
+
+bool MainMenuManager::LoadNextPicture() {
+    if (picturesLoaded >= picturesToLoad.size()) return false;
+    const size_t index = picturesLoaded++;
+    const std::string& id = picturesToLoad[index];
+    // Drawn by the build from the training's own scene.
+    try {
+        simImage.at(index) = GetWorld().GetContent().Load<Asset<Texture>>(Format("menu/pictures/{}.png", id));
+    } catch (const ContentError& error) {
+        Log::Warning("The menu shows {} without its picture: {}", id, error.what());
+    }
+    return true;
 }
 
 bool MainMenuManager::InMenuScene() const {
