@@ -39,6 +39,11 @@ bool EventBase::HasHandlers() const {
     return std::ranges::any_of(listeners_, [](const auto& listener) { return listener->IsLive(); });
 }
 
+bool EventBase::IsHeardBy(OwnerRef owner) const {
+    return std::ranges::any_of(
+        listeners_, [&](const auto& listener) { return listener->IsLive() && listener->owner == owner; });
+}
+
 void EventBase::Dispatch(const void* arguments) {
     const auto snapshot = listeners_;
     for (const auto& listener : snapshot) {

@@ -65,6 +65,8 @@ public:
     void RemoveAll(OwnerRef owner);
     void Clear();
     bool HasHandlers() const;
+    /// Whether `owner` has a handler on it: what a step still waits for, for instance.
+    bool IsHeardBy(OwnerRef owner) const;
 
     Subscription Listen(detail::Listener listener);
 

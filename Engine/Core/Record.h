@@ -56,6 +56,8 @@ struct FieldType {
     bool (*fill)(const Value& record, std::string_view name, bool required, void* field);
     /// An event takes the bindings of a prefab and those of its user; of other values the last one holds.
     bool accumulates;
+    /// The event that a field of this type is, or null.
+    EventBase* (*event)(void* field) = nullptr;
 };
 
 struct Field {
@@ -95,6 +97,10 @@ public:
     template <class T>
     T* Member(const Field& field) {
         return field.type->type == typeid(T) ? static_cast<T*>(Address(field)) : nullptr;
+    }
+    /// The event behind `field`, if it is one.
+    EventBase* EventMember(const Field& field) {
+        return field.type->event ? field.type->event(Address(field)) : nullptr;
     }
     const Operation* FindOperation(std::string_view name) const;
 
@@ -265,7 +271,14 @@ Declared Record::DeclareField(std::string_view name, T& member, bool required) {
         [](const Value& record, std::string_view fieldName, bool needed, void* field) {
             return detail::Fill(record, fieldName, needed, *static_cast<T*>(field));
         },
-        std::derived_from<T, EventBase>};
+        std::derived_from<T, EventBase>,
+        [](void* field) -> EventBase* {
+            if constexpr (std::derived_from<T, EventBase>) {
+                return static_cast<T*>(field);
+            } else {
+                return nullptr;
+            }
+        }};
     return AddField(name, type, &member, required);
 }
 

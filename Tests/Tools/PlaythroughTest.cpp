@@ -343,6 +343,9 @@ TEST(Playthrough, FailsNamingTheSubStepWhenTheWalkthroughIsEmpty) {
     const Report report = workshop.Play();
     EXPECT_THAT(report.failure, HasSubstr("step TakeBolt, sub-step 0 (GrabBolt)"));
     EXPECT_THAT(report.failure, HasSubstr("nothing to do here"));
+    // What the step waits for is named, and nothing that it does not wait for.
+    EXPECT_THAT(report.failure, HasSubstr("; the step listens to Bolt's Grabbed"));
+    EXPECT_THAT(report.failure, Not(HasSubstr("Snapped")));
 }
 
 TEST(Playthrough, FailsNamingTheWallThatHidesAPieceOutOfReach) {

@@ -39,6 +39,22 @@ Sight::Progress Sight::Now() const {
     return now;
 }
 
+std::vector<std::string> Sight::Awaited() const {
+    std::vector<std::string> heard;
+    const Ref<StepManager> manager = Manager();
+    const Ref<const StepScriptBase> step = manager ? manager->CurrentStep() : Ref<const StepScriptBase>{};
+    if (!step) return heard;
+    for (const Ref<Component>& component : world_.FindAll<Component>(Search::All)) {
+        for (const Field& field : component->Fields()) {
+            const EventBase* event = component->EventMember(field);
+            if (event && event->IsHeardBy(step)) {
+                heard.push_back(Format("{}'s {}", component->GetObject().Path(), field.name));
+            }
+        }
+    }
+    return heard;
+}
+
 bool Sight::HasRig() const {
     const Ref<TrackedRig> rig = FindRig();
     return rig && rig->head && rig->leftHand && rig->rightHand;

@@ -34,6 +34,9 @@ public:
         size_t stepsBegun = 0;
     };
     Progress Now() const;
+    /// The events of the scene that the current step listens to: what it waits for, where it waits for
+    /// an event.
+    std::vector<std::string> Awaited() const;
 
     /// The rig that the trainee wears, by its `TrackedRig`.
     bool HasRig() const;

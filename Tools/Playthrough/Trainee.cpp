@@ -82,7 +82,17 @@ void Trainee::Fail(const std::string& why) const {
     std::string text = Where(progress_);
     if (action_)
         text += Format(", {} ({}:{})", action_->Describe(), action_->where.file, action_->where.line);
-    throw Stuck{text + ": " + why};
+    throw Stuck{text + ": " + why + Waiting()};
+}
+
+std::string Trainee::Waiting() const {
+    const std::vector<std::string> awaited = sight_.Awaited();
+    if (awaited.empty()) return "";
+    constexpr size_t kNamed = 6;
+    std::string text = "; the step listens to ";
+    for (size_t i = 0; i < awaited.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + awaited[i];
+    if (awaited.size() > kNamed) text += Format(" and {} more", awaited.size() - kNamed);
+    return text;
 }
 
 void Trainee::Play() {

@@ -77,6 +77,8 @@ private:
     void Frame();
     void Wait(Seconds duration);
     [[noreturn]] void Fail(const std::string& why) const;
+    /// What the step waits for, as the end of a failure's text.
+    std::string Waiting() const;
 
     void Perform(const Action& action);
     void Act(const Action& action);
