@@ -43,12 +43,13 @@ Platform& MainMenuManager::ThePlatform() const {
 }
 
 bool MainMenuManager::OnPrepare(size_t budget, size_t& spent) {
-    // Decoding a picture costs about as much as reading thirty components.
-    constexpr size_t kWorkPerPicture = 30;
+    // Decoding a picture and making its texture is as much as a frame of the load should do.
+    constexpr size_t kWorkPerPicture = 100;
     // A copy brought in by entering the menu scene again goes at once, and the pictures are loaded already.
     if (Instance()) return true;
     if (sceneNames.empty()) ListTheCatalogue();
-    for (size_t done = 0; done < budget; done += kWorkPerPicture) {
+    // At least one, and no more than the budget holds.
+    for (size_t done = 0; done == 0 || done + kWorkPerPicture <= budget; done += kWorkPerPicture) {
         if (!LoadNextPicture()) return true;
         spent += kWorkPerPicture;
     }
