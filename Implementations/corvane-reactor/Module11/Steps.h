@@ -13,12 +13,13 @@ class Module11Step : public ReactorStep<CorvaneReactor_Module_11> {
 protected:
     /// The module's effects in place of the shared ones.
     void UseModuleSounds();
-    /// The parts `parts` into `zones` in any order, entry by entry, glowing with their own glows and
-    /// marked by `marks`; `keepMarks` leaves a mark shown once its part is in.
+    /// The first `count` of `parts`, each to go into the zone of the same entry, glowing with its own glow,
+    /// its place marked by the mark of the same entry.
     std::vector<HandPiece> Pieces(const std::vector<Ref<InteractableEventSync>>& parts,
                                   const std::vector<Ref<SnapZoneSync>>& zones,
                                   const std::vector<Ref<ObjectHighlighter>>& marks, size_t count) const;
-    /// Offers `pieces`; the sub-step completes a second after the last is placed.
+    /// Offers `pieces`; the sub-step completes a second after the last is placed. `keepMarks` leaves a
+    /// place's mark shown, unlit, once its part is in.
     void OfferAll(const std::vector<HandPiece>& pieces, bool keepMarks);
     Routine CompleteAfter(float ms);
     /// The chime of the module, as the sub-steps named by `indices` complete.
