@@ -45,12 +45,9 @@ void M11_S2_Installing_Outer_CSG_Panels::OnEnter() {
 
 Routine M11_S2_Installing_Outer_CSG_Panels::installing_outer_CSG_panels() {
     const Module11_Sound& clips = *sim->soundDataM11;
-    const std::vector<HandPiece> panels = Pieces(sim->csg_panels_intractables, sim->csg_panels_snapzones,
-                                                 sim->csg_panels_snapzone_highlighters, 2);
-    co_await Say(clips.Standard_CSG_VO7);
-    ShowPieces(panels);
-    co_await Say(clips.Standard_CSG_VO8);
-    OfferAll(panels, true);
+    co_await ShowAndOffer(Pieces(sim->csg_panels_intractables, sim->csg_panels_snapzones,
+                                 sim->csg_panels_snapzone_highlighters, 2),
+                          clips.Standard_CSG_VO7, clips.Standard_CSG_VO8, true);
 }
 
 Routine M11_S2_Installing_Outer_CSG_Panels::autoinstall() {
@@ -87,14 +84,11 @@ void M11_S3_Installing_Inner_CSG_Panels::OnEnter() {
 
 Routine M11_S3_Installing_Inner_CSG_Panels::installing_inner_CSG_panel() {
     const Module11_Sound& clips = *sim->soundDataM11;
-    const std::vector<HandPiece> panels = Pieces(sim->inner_csg_panels, sim->inner_csg_panel_snapzones,
-                                                 sim->inner_csg_panel_snapzone_highlighters, 2);
     co_await Wait(500);
-    co_await Say(clips.Standard_CSG_VO11);
-    ShowPieces(panels);
-    co_await Say(clips.Standard_CSG_VO12);
     // Each panel is fixed, and its place's likeness goes, the moment it is placed.
-    OfferAll(panels, false);
+    co_await ShowAndOffer(Pieces(sim->inner_csg_panels, sim->inner_csg_panel_snapzones,
+                                 sim->inner_csg_panel_snapzone_highlighters, 2),
+                          clips.Standard_CSG_VO11, clips.Standard_CSG_VO12, false);
 }
 
 Routine M11_S3_Installing_Inner_CSG_Panels::autoplace() {

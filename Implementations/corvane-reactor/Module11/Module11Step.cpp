@@ -29,6 +29,14 @@ void Module11Step::OfferAll(const std::vector<HandPiece>& pieces, bool keepMarks
         pieces, [this] { CompleteAfter(1000); }, Offer{.fixed = true, .keepMark = keepMarks});
 }
 
+Routine Module11Step::ShowAndOffer(std::vector<HandPiece> pieces, Asset<const AudioClip> opening,
+                                   Asset<const AudioClip> asking, bool keepMarks) {
+    co_await Say(opening);
+    ShowPieces(pieces);
+    co_await Say(asking);
+    OfferAll(pieces, keepMarks);
+}
+
 Routine Module11Step::CompleteAfter(float ms) {
     co_await Wait(ms);
     CompleteInternalStep();

@@ -21,6 +21,9 @@ protected:
     /// Offers `pieces`; the sub-step completes a second after the last is placed. `keepMarks` leaves a
     /// place's mark shown, unlit, once its part is in.
     void OfferAll(const std::vector<HandPiece>& pieces, bool keepMarks);
+    /// `opening` said, the pieces grown in as `asking` is said, and then offered.
+    Routine ShowAndOffer(std::vector<HandPiece> pieces, Asset<const AudioClip> opening,
+                         Asset<const AudioClip> asking, bool keepMarks);
     Routine CompleteAfter(float ms);
     /// The chime of the module, as the sub-steps named by `indices` complete.
     void ChimeAt(CompleteStepArgs args, std::initializer_list<int> indices) const;
