@@ -19,8 +19,6 @@ Wipe M11_S4_Installing_Gaskets::ThePanelsWipe() const {
 
 void M11_S4_Installing_Gaskets::OnEnter() {
     UseModuleSounds();
-    // Nothing here glows with a sound.
-    effects.pulse = Sound{};
     clothTaken_ = false;
     StartSubSteps();
 }
