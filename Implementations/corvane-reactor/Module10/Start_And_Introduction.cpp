@@ -29,20 +29,4 @@ M10_S0_Introduction::Script M10_S0_Introduction::Lines() {
             .prepare = [this] { sim->dirtMaterial->SetFloat("_Transtion1", 0); }};
 }
 
-void Module10Step::OnEnter() {
-    effects.spawn = Sound{sim->sounds->Introduction_SE, true};
-    effects.pulse = Sound{sim->sounds->Blinking_SE, true};
-    StartSubSteps();
-}
-
-bool Module10Step::NonePlaced(const std::vector<HandPiece>& pieces) {
-    return std::ranges::all_of(
-        pieces, [](const HandPiece& piece) { return piece.part->interactable->isGrabEnabled; });
-}
-
-void Module10Step::SetOwnBoxColliders(ObjectRef object, bool value) {
-    for (const auto& component : object->Components())
-        if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) collider->SetEnabled(value);
-}
-
 }  // namespace tavik
