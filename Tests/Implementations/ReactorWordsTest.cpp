@@ -129,6 +129,46 @@ TEST(ReactorReminders, EachPolicyBeginsAsItSaysRepeatsAtItsPeriodAndEndsWhereItS
     }
 }
 
+/// Tells of each part placed, with its index and whether it could still be taken then.
+class TellingPair : public ReactorStep<OfferSim> {
+    SUB_STEPS(Place, After);
+
+public:
+    inline static std::vector<std::pair<int, bool>> told;
+
+private:
+    void Place() {
+        std::vector<HandPiece> pieces;
+        for (size_t i = 0; i < 2; ++i)
+            pieces.push_back({sim->parts.at(i), sim->zones.at(i), sim->glows.at(i), sim->marks.at(i)});
+        OfferPieces(pieces, [this] { CompleteInternalStep(); }, {.placed = [](int index, Ref<Object> placed) {
+                        told.emplace_back(index, placed->Get<Interactable>()->isGrabEnabled);
+                    }});
+    }
+    void After() {}
+};
+
+// What a script does to one part as it is placed comes once for each part, heard twice or not, after the
+// part is fixed, and the last one's before the offer is done.
+TEST(ReactorPairs, EachPartPlacedIsToldToTheOfferOnceAndFixedFirst) {
+    TellingPair::told.clear();
+    TestWorld world;
+    world.classes->Add<OfferSim, TellingPair>();
+    std::string scene = kPair;
+    scene.replace(scene.find("RemindedPair"), std::string_view{"RemindedPair"}.size(), "TellingPair");
+    world.Open(scene);
+    world.Run(100ms);
+    const auto snap = [&](const char* zone, const char* part) {
+        world.At<SnapZoneSync>(zone)->Snapped(world.At(part));
+    };
+    snap("Zone2", "Part2");
+    snap("Zone2", "Part2");
+    EXPECT_EQ(world.Find<StepManager>()->CurrentStep()->CurrentSubStep(), 0);
+    snap("Zone1", "Part1");
+    EXPECT_EQ(TellingPair::told, (std::vector<std::pair<int, bool>>{{1, false}, {0, false}}));
+    EXPECT_EQ(world.Find<StepManager>()->CurrentStep()->CurrentSubStep(), 1);
+}
+
 /// The parts grow in from the size they have over 1.5 s, the first to full size, the second along one axis.
 class GrowingPair : public ReactorStep<OfferSim> {
     SUB_STEPS(Show);

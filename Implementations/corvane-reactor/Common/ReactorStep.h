@@ -282,9 +282,11 @@ protected:
     }
     /// How parts offered by hand stay once placed: `fixed` makes a placed part's body kinematic;
     /// `keepMark` leaves the mark of its place shown, unpulsed. A piece without a mark shows none.
+    /// `placed(index, object)` runs after each placement, for what a script does to that part alone.
     struct Offer {
         bool fixed = false;
         bool keepMark = false;
+        std::function<void(int, Ref<Object>)> placed;
     };
     /// The parts may be taken: they glow and their places show and glow. Each part placed stays where it
     /// is, untouchable, its glows off, and the running reminder ends as its `until` says. When the last is
@@ -310,6 +312,7 @@ protected:
             parts, zones,
             [this, pieces, offer, left](int index, Ref<Object> placed) {
                 Placed(pieces.at(index), placed, offer, --*left == 0);
+                if (offer.placed) offer.placed(index, placed);
             },
             std::move(all));
     }
