@@ -703,6 +703,11 @@ void Trainee::Place(const std::string& piece, const std::string& zone, std::opti
         const Hand hand = *sight_.HeldBy(piece);
         const int before = sight_.SnapCount(zone);
         Bring(hand, piece, sight_.SnapPose(zone)->position);
+        // Alone, the eyes go to where the piece is let go, not stay where it was taken.
+        if (Searches()) {
+            LookAt(Aim(zone));
+            Frame();
+        }
         Judge(zone);
         controls_.Grip(hand, 0);
         Frame();
