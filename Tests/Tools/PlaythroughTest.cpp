@@ -25,11 +25,15 @@ using ::testing::SizeIs;
 /// forward axis points away from.
 struct PushButton : Component {
     EVENT(Pressed);
+    /// What of the rig pressed it first.
+    std::string firstBy;
 
     void OnTriggerEnter(Collider& other) override {
         const Object& own = GetObject();
         const Vec3 from = other.WorldBounds().Center() - own.Position();
-        if (TrackedRig::Of(other.GetObject()) && glm::dot(from, own.Forward()) < 0) Pressed();
+        if (!TrackedRig::Of(other.GetObject()) || glm::dot(from, own.Forward()) >= 0) return;
+        if (firstBy.empty()) firstBy = other.GetObject().Id();
+        Pressed();
     }
 };
 
@@ -169,6 +173,19 @@ class SwitchOff : public StepScript<BenchSim> {
     }
 };
 
+/// Only the button to press, by the right hand's finger: once anything else has pressed it first, the step
+/// hears no more of it.
+class PressOnly : public StepScript<BenchSim> {
+    SUB_STEPS(PressButton);
+
+    void PressButton() { sim->Button->Pressed.Add(this, &PressOnly::OnPressed); }
+    void OnPressed() {
+        if (sim->Button->firstBy != "RightHand") return;
+        sim->Button->Pressed.Remove(this, &PressOnly::OnPressed);
+        CompleteInternalStep();
+    }
+};
+
 /// Ends by itself, so that the module's last sub-step with actions is not its very last.
 class WellDone : public StepScript<BenchSim> {
     SUB_STEPS(Thanks);
@@ -258,7 +275,7 @@ struct Workshop : TestSurroundings {
 
     Workshop() {
         classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone, LetGo,
-                     SwitchOff>();
+                     SwitchOff, PressOnly>();
     }
 
     Report Play(PlayOptions options = {}) {
@@ -379,6 +396,18 @@ TEST(Playthrough, AnActionOnWhatItCannotSeeIsListedAndFailsThePlay) {
     EXPECT_EQ(allowed.failure, "");
     EXPECT_EQ(allowed.unseen, report.unseen);
     EXPECT_THAT(Workshop{}.Play().Json(), HasSubstr(R"("unseen":[])"));
+}
+
+TEST(Playthrough, StepsUpToAButtonWithTheOtherHandDownSoThatTheFingerPressesIt) {
+    // The button stands a few steps ahead to the left at hand height, where the left hand, held before the
+    // body as the trainee walks up, would come to it first.
+    Workshop workshop;
+    workshop.rig = kRig;
+    workshop.scene = std::regex_replace(workshop.scene, std::regex{"_steps: \\[[^\\]]*\\]"},
+                                        "_steps: [PressOnly, WellDone]");
+    workshop.scene.replace(workshop.scene.find("[0.3, 1.15, 0.4]"), 16, "[-1.43, 1.1, 1.6]");
+    workshop.walkthrough = "PressOnly:\n  0: [{press: Button}]\n";
+    EXPECT_EQ(workshop.Play().failure, "");
 }
 
 TEST(Playthrough, FailsWhenAPieceIsLockedAndWhenNoWayLeadsWithinReach) {

@@ -425,7 +425,22 @@ void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     // it is not dragged along the way and does not shove aside what the trainee is going to.
     const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
     if (sight_.HoldsAnything(other)) MoveHand(other, RestPose(other).position);
-    GetCloser(point, [&] { return InReach(hand, point); });
+    // Carried once up to it, what goes too low to reach standing is near enough where bending the knees
+    // would bring it into reach: walking on could only take the body, and what it carries, past it.
+    constexpr float kReach = kArmLength + kLean, kStandingClose = 0.3f;
+    bool stepped = false;
+    const auto nearEnough = [&] {
+        if (InReach(hand, point)) return true;
+        if (!std::exchange(stepped, true) || !Searches() || !sight_.HoldsAnything(hand)) return false;
+        const Vec3 shoulder = Shoulder(hand);
+        if (shoulder.y - point.y <= std::sqrt(kReach * kReach - kStandingClose * kStandingClose))
+            return false;
+        const float lowest = sight_.Rig().position.y + kLowestHead + (shoulder.y - sight_.Head().position.y);
+        const float below = std::max(0.0f, lowest - point.y);
+        return below < kReach &&
+               glm::length(Flat(point - shoulder)) <= std::sqrt(kReach * kReach - below * below);
+    };
+    GetCloser(point, nearEnough);
     if (!InReach(hand, point) && point.y < Shoulder(hand).y) Bend(hand, point);
     if (!InReach(hand, point)) {
         Fail(Format("{} is out of reach, {} m from the shoulder", what,
@@ -698,6 +713,11 @@ void Trainee::Place(const std::string& piece, const std::string& zone, std::opti
         const Hand hand = *sight_.HeldBy(piece);
         const int before = sight_.SnapCount(zone);
         Bring(hand, piece, sight_.SnapPose(zone)->position);
+        // Alone, the eyes go to where the piece is let go, not stay where it was taken.
+        if (Searches()) {
+            LookAt(Aim(zone));
+            Frame();
+        }
         Judge(zone);
         controls_.Grip(hand, 0);
         Frame();
@@ -728,6 +748,13 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
         const Pose before = sight_.Find(id)->pose;
         const bool live = sight_.HasLiveCollider(id);
         const Vec3 centre = sight_.Find(id)->bounds.Center();
+        // Stepping up to it, the empty hands are down by the sides: held out before the body, one would
+        // touch it on the way, before the trainee has looked.
+        if (Searches() && !InReach(hand, centre)) {
+            for (const Hand side : {hand, hand == Hand::Left ? Hand::Right : Hand::Left}) {
+                if (!sight_.HoldsAnything(side)) MoveHand(side, DownBySide(side));
+            }
+        }
         Reach(hand, centre, id);
         const Vec3 surface = sight_.NearestPoint(id, sight_.HandPose(hand).position);
         Judge(id);
@@ -754,13 +781,15 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     if (ReadQuestion(id)) SeeOrFail(id);
     const Hand hand = Choose(wanted, false);
     const Sight::Thing button = *sight_.Find(id);
-    // The other hand, empty and near the button, goes down by the side, so that it presses no neighbour.
-    const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
-    if (!sight_.HoldsAnything(other) &&
-        glm::distance(sight_.HandPose(other).position, button.bounds.Center()) < 0.5f)
-        MoveHand(other, DownBySide(other));
     const Vec3 forward = button.pose.rotation * kForward;
     const Vec3 centre = button.bounds.Center();
+    // The other hand, empty, goes down by the side, so that it presses no neighbour: when it is near the
+    // button, and before the trainee steps up to it, which would carry it there first.
+    const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
+    const bool near = glm::distance(sight_.HandPose(other).position, centre) < 0.5f;
+    const bool down = glm::distance(sight_.HandPose(other).position, DownBySide(other)) < 0.02f;
+    if (!sight_.HoldsAnything(other) && (near || (Searches() && !down && !InReach(hand, centre))))
+        MoveHand(other, DownBySide(other));
     // To step or lean nearer, the hand first comes away from the buttons, so that it is not dragged over
     // them.
     if (!InReach(hand, centre)) MoveHand(hand, sight_.HandPose(hand).position - forward * 0.25f);
