@@ -310,11 +310,12 @@ bool Trainee::Crowded(Vec3 spot) const {
 }
 
 bool Trainee::Standable(Vec3 spot) const {
-    // On the floor it stands on, not off the edge of a deck or up on what stands there, nor on the way.
+    // Not off the edge of the deck it stands on, there or on the way: what stands higher only holds the body
+    // back.
     const float floor = sight_.Rig().position.y;
     for (const Vec3 at : {Lerp(Flat(sight_.Head().position), Flat(spot), 0.5f), Flat(spot)}) {
         const std::optional<float> there = sight_.FloorAt(at);
-        if (!there || std::abs(*there - floor) > kStep) return false;
+        if (!there || *there < floor - kStep) return false;
     }
     return true;
 }
@@ -343,7 +344,10 @@ bool Trainee::StepAside(const std::string& id) {
     // Out from behind whoever stands in front, one way or the other, to where nobody stands.
     for (const float aside : {kAside, -kAside, 2 * kAside, -2 * kAside}) {
         const Vec3 spot = stood + side * aside;
-        if (Crowded(spot) || !Standable(spot) || !Slide(spot)) continue;
+        if (Crowded(spot) || !Standable(spot)) continue;
+        // Across the front of what it works at: with the hands down, clear of its keys and buttons.
+        HandsDown();
+        if (!Slide(spot)) continue;
         if (Glimpsed(id)) return true;
     }
     if (glm::length(Flat(sight_.Head().position) - stood) > 0.05f) Slide(stood);
@@ -563,26 +567,38 @@ bool Trainee::GetCloser(Vec3 point, const std::function<bool()>& near) {
         // Where a person stands to work on it: a little short of it, on this side. A teleport lands
         // further short, clear of what the target stands on, and the last steps are walked. Where a bench
         // is in the way, a step to the side puts the target straight ahead.
+        const auto straight = [&](float short_) {
+            return Flat(head.position) + across * ((distance - short_) / distance);
+        };
         const auto spot = [&](float short_) {
-            return Clear(point, Flat(head.position) + across * ((distance - short_) / distance));
+            const Vec3 clear = Clear(point, straight(short_));
+            // Round another member to a button, the way goes across the panel: the hands come down first.
+            if (toButton_ && glm::length(clear - straight(short_)) > 1e-3f) HandsDown();
+            return clear;
         };
         LookAt(point);
         if (distance > 1.2f && Teleport(spot(0.7f))) {
             moved = true;
-        } else if (distance > 0.35f && Slide(spot(0.3f))) {
+        } else if (distance > 0.35f &&
+                   // Where nothing leads round another member, it squeezes in beside them after all.
+                   (Slide(spot(0.3f)) || (Crowded(straight(0.3f)) && Slide(straight(0.3f))))) {
             moved = true;
         } else {
             const Vec3 right = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
             const float aside = glm::dot(across, right);
-            if (std::abs(aside) >= 0.1f && Slide(Flat(head.position) + right * aside)) {
+            // Among others, who may have it step where it would not alone, never off the deck it stands on.
+            const bool others = !sight_.Others().empty();
+            const Vec3 beside = Flat(head.position) + right * aside;
+            if (std::abs(aside) >= 0.1f && (!others || Standable(beside)) && Slide(beside)) {
                 moved = true;
                 continue;
             }
             // Held back by the corner of what stands between: a few steps across the way, to one side or
             // the other, and on from there.
             const Vec3 across1 = Vec3{-across.z, 0, across.x} / distance;
-            if (!Slide(Flat(head.position) - across1 * kDetour) &&
-                !Slide(Flat(head.position) + across1 * kDetour))
+            const auto detour = [&](Vec3 spot) { return (!others || Standable(spot)) && Slide(spot); };
+            if (!detour(Flat(head.position) - across1 * kDetour) &&
+                !detour(Flat(head.position) + across1 * kDetour))
                 break;
             moved = true;
         }
@@ -665,6 +681,14 @@ Pose Trainee::RestPose(Hand hand) const {
     const Quat heading = LookRotation(forward);
     const Vec3 side{hand == Hand::Left ? -0.2f : 0.2f, -0.6f, 0.3f};
     return {head.position + heading * side, heading};
+}
+
+void Trainee::HandsDown() {
+    for (const Hand hand : {Hand::Left, Hand::Right}) {
+        if (!sight_.HoldsAnything(hand) &&
+            glm::distance(sight_.HandPose(hand).position, DownBySide(hand)) > 0.05f)
+            MoveHand(hand, DownBySide(hand));
+    }
 }
 
 Vec3 Trainee::DownBySide(Hand hand) const {

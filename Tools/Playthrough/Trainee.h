@@ -74,7 +74,7 @@ public:
     /// look past them.
     static constexpr float kBody = 0.3f;
     static constexpr float kOverHead = 0.15f;
-    /// How much higher or lower a floor may be and still be the one it stands on.
+    /// How much lower a floor may be and still be the one it stands on.
     static constexpr float kStep = 0.25f;
     /// How near two people stand side by side, head to head.
     static constexpr float kShoulderToShoulder = 0.45f;
@@ -117,7 +117,7 @@ private:
     bool InTheWay(Vec3 point) const;
     /// Whether another member stands at that spot of the floor already.
     bool Crowded(Vec3 spot) const;
-    /// Whether the floor goes on, at the height it stands at, to that spot of the floor.
+    /// Whether the floor goes on to that spot, no lower than where it stands.
     bool Standable(Vec3 spot) const;
     /// Where to stand to work on `point`, for `spot`: there, or round `point` from it, or a little further
     /// out, where it would stand in another member.
@@ -173,6 +173,8 @@ private:
     Pose RestPose(Hand hand) const;
     /// Lower than at rest and a little back, by the side: clear of keys and buttons before the body.
     Vec3 DownBySide(Hand hand) const;
+    /// Brings each empty hand down by the side.
+    void HandsDown();
     Hand Choose(std::optional<Hand> wanted, bool free) const;
     /// Holds a control for a few frames and lets go.
     void Click(const std::string& control);
