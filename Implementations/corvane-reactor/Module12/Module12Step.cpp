@@ -35,6 +35,7 @@ Routine Module12Step::OfferPair(std::vector<HandPiece> pieces, First first,
     const auto showPlaces = [&pieces] {
         for (const HandPiece& piece : pieces) {
             piece.zone->Show();
+            piece.mark->Show();
             Pulse(piece.mark);
         }
     };

@@ -36,7 +36,7 @@ protected:
                                 const std::vector<Ref<ObjectHighlighter>>& marks) const;
 
     /// When the parts of an offer may be taken, and when their places show: together, or one a second
-    /// after the other. Each place's mark stands under its zone, and shows with it.
+    /// after the other. A place's mark shows and glows with its zone.
     enum class First { Together, Parts, Places };
     /// Offers `pieces` with the pulse effect (again as the parts glow, where the places show first): each
     /// grab is heard until its part is placed, each part placed is fixed and its place goes, `placed(index,
