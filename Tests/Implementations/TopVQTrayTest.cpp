@@ -70,6 +70,18 @@ TEST(TopTray, TheStartFromTheRoomStartsEveryMemberAndLeavesTheMenuAsItIs) {
     }
 }
 
+// The lines that ask again come back every 10 s, restarting the voice: each is said to its end first.
+TEST(TopTray, EachLineThatAsksAgainIsShorterThanItsPeriod) {
+    TopTray world{0};
+    const Module12_Sound& clips = *world.sim->m12sounds;
+    for (const Asset<const AudioClip>& line : {clips.Standard_VQ_Tray_VO5, clips.Standard_VQ_Tray_VO14,
+                                               clips.Standard_VQ_Tray_VO19, clips.Standard_VQ_Tray_VO23}) {
+        ASSERT_TRUE(line);
+        EXPECT_GT(line->Length().count(), 0.5);
+        EXPECT_LT(line->Length().count(), 10.0);
+    }
+}
+
 TEST(TopTray, APlacedBeamGivesWayToTheInstalledOneAndTheSecondInEitherOrderEndsThePlacing) {
     TopTray world{2};
     CorvaneReactor_Module12& sim = *world.sim;
