@@ -64,22 +64,6 @@ struct Gong : Component {
     }
 };
 
-/// Another member of a room, as a trainee sees them: a head and a body down to the floor, standing still. It
-/// says so when the trainee stands in it, where a person would not.
-struct Bystander : Component {
-    Seconds within{0};
-
-    void OnFrame() override {
-        for (const Ref<TrackedRig>& rig : GetWorld().FindAll<TrackedRig>()) {
-            if (!rig->IsLive() || !rig->head) continue;
-            const Vec3 apart = rig->head->Position() - GetObject().Position();
-            within = glm::length(Vec2{apart.x, apart.z}) < 0.4f ? within + GetWorld().FrameDuration() : 0s;
-            if (within > 0.5s && within - GetWorld().FrameDuration() <= 0.5s)
-                Log::Warning("the trainee stands in the bystander");
-        }
-    }
-};
-
 class BenchSim : public SimScript {
 public:
     FIELD(Ref<Interactable>, Bolt);
@@ -290,22 +274,13 @@ struct Workshop : TestSurroundings {
     std::string walkthrough = kWalkthrough;
 
     Workshop() {
-        classes->Add<PushButton, Dirt, Gong, Bystander, BenchSim, TakeBolt, UseControls, Tidy, Fetch,
-                     WellDone, LetGo, SwitchOff, PressOnly>();
+        classes->Add<PushButton, Dirt, Gong, BenchSim, TakeBolt, UseControls, Tidy, Fetch, WellDone, LetGo,
+                     SwitchOff, PressOnly>();
     }
 
     Report Play(PlayOptions options = {}) {
         Write();
         return tavik::Play("workshop", Settings(), options);
-    }
-
-    /// Only the bolt is taken, from `at`, and placed, among what `around` adds to the workshop.
-    void OnlyTheBolt(const std::string& at, const std::string& around) {
-        scene =
-            std::regex_replace(scene, std::regex{"_steps: \\[[^\\]]*\\]"}, "_steps: [TakeBolt, WellDone]");
-        scene.replace(scene.find("[0.15, 1.0, 0.4]"), 16, at);
-        scene += around.substr(1);
-        walkthrough = "TakeBolt:\n  0: [{grab: Bolt}]\n  1: [{place: Bolt, in: BoltSlot}]\n";
     }
 
     void Write() {
@@ -325,12 +300,6 @@ std::vector<std::string> Steps(const Report& report) {
         for (const Report::Step& step : member) steps.push_back(Format("{} {}", step.name, step.subSteps));
     }
     return steps;
-}
-
-void ExpectTheBoltTakenInView(const Report& report) {
-    EXPECT_EQ(report.failure, "");
-    EXPECT_THAT(report.unseen, IsEmpty());
-    EXPECT_THAT(Steps(report), ElementsAre("TakeBolt 2", "WellDone 1"));
 }
 
 TEST(Playthrough, GrabsPlacesPressesSelectsTurnsAndTeleportsToTheEnd) {
@@ -439,36 +408,6 @@ TEST(Playthrough, StepsUpToAButtonWithTheOtherHandDownSoThatTheFingerPressesIt) 
     workshop.scene.replace(workshop.scene.find("[0.3, 1.15, 0.4]"), 16, "[-1.43, 1.1, 1.6]");
     workshop.walkthrough = "PressOnly:\n  0: [{press: Button}]\n";
     EXPECT_EQ(workshop.Play().failure, "");
-}
-
-TEST(Playthrough, BentToSeePastWhatHidesItTheTraineeJudgesWhatIsSolidFromWhereItStood) {
-    // The bolt stands on a post as high as the shoulders, behind a sign that hides it down to below the
-    // post's top: bent to see it under the sign, the eyes look up past the post, which is solid. From where
-    // the trainee stood nothing solid is between, and it bends again to see the bolt as it takes it.
-    Workshop workshop;
-    workshop.OnlyTheBolt("[0.15, 1.53, 0.6]", R"(
-- {id: Post, at: [0.15, 0.75, 0.6], BoxCollider: {size: [0.2, 1.5, 0.2]}}
-- {id: Sign, at: [0.075, 1.62, 0.3], MeshRenderer: {model: {shapes: [{box: [0.4, 0.3, 0.02]}]}}}
-)");
-    ExpectTheBoltTakenInView(workshop.Play());
-}
-
-TEST(Playthrough, TheTraineeStepsOutFromBehindAnotherMemberAndStandsClearOfThem) {
-    // Someone stands between the trainee and the bolt, on its stand to the left: a person does not see
-    // through them, nor walk into them, but steps out from behind them and goes round.
-    Workshop workshop;
-    workshop.OnlyTheBolt("[-2.0, 1.0, 0.0]", R"(
-- {id: Stand, at: [-2, 0.485, 0], BoxCollider: {size: [0.3, 0.97, 0.3]}}
-- id: Colleague
-  at: [-1, 0, 0]
-  Player: {head: ColleagueHead, leftHand: ColleagueHead, rightHand: ColleagueHead}
-  Bystander: ~
-  children:
-    - {id: ColleagueHead, at: [0, 1.7, 0]}
-    - {id: ColleagueBody, at: [0, 0.9, 0], MeshRenderer: {model: {shapes: [{box: [0.3, 1.8, 0.45]}]}}}
-)");
-    ExpectTheBoltTakenInView(workshop.Play());
-    EXPECT_THAT(workshop.log, Not(Contains(HasSubstr("the trainee stands in the bystander"))));
 }
 
 TEST(Playthrough, FailsWhenAPieceIsLockedAndWhenNoWayLeadsWithinReach) {
@@ -662,27 +601,6 @@ TEST(PlaythroughInRoom, ATrainingOfTheProductIsReachedThroughTheMenuByTheRoomsCo
         EXPECT_NE(said(Format("{} types the room's code {}", trainee, code)), surroundings.log.end())
             << trainee;
     }
-}
-
-TEST(PlaythroughInRoom, EachMembersPicturesAreTakenFromItsOwnEyesIntoAFolderOfItsName) {
-    TestSurroundings surroundings;
-    const std::string shots = surroundings.folder.Path() + "/shots";
-    const Report report = PlayRoom("pc-builder", surroundings.Settings(), {.shots = shots, .hasty = true},
-                                   {.members = 2, .lag = 50ms});
-    ASSERT_EQ(report.failure, "");
-    const auto pictures = [&](const std::string& member) {
-        std::vector<std::string> names;
-        for (const auto& file : std::filesystem::directory_iterator{shots + "/" + member}) {
-            if (file.path().extension() == ".png") names.push_back(file.path().filename());
-        }
-        std::ranges::sort(names);
-        return names;
-    };
-    // The trainer fits the CPU, the trainee the RAM: each pictures its own actions.
-    EXPECT_THAT(pictures("Trainer"), ElementsAre("001-ExampleStepTwo-0-grab_CPU.png",
-                                                 "002-ExampleStepTwo-1-place_CPU_in_CPUSlot.png"));
-    EXPECT_THAT(pictures("Trainee1"), ElementsAre("001-ExampleStepThree-0-grab_RAM.png",
-                                                  "002-ExampleStepThree-1-place_RAM_in_RAMSlot.png"));
 }
 
 TEST(PlaythroughInRoom, OneMemberThatCannotGoOnFailsTheRoomAndStopsTheOthers) {

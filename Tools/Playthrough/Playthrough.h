@@ -7,7 +7,7 @@ namespace tavik {
 
 struct PlayOptions {
     /// If given, a picture from the trainee's eyes goes there before every action and at the end of every
-    /// step; in a room, each member's before every action, into a folder named after the member.
+    /// step.
     std::string shots;
     /// Acts at the first moment an action is possible, not after the narration.
     bool hasty = false;

@@ -16,7 +16,6 @@
 #include "Tools/Playthrough/MenuRoad.h"
 #include "Tools/Playthrough/NextModule.h"
 #include "Tools/Playthrough/RoomPlatform.h"
-#include "Tools/Playthrough/Shots.h"
 #include "Tools/Playthrough/Trainee.h"
 
 namespace tavik {
@@ -158,24 +157,18 @@ void Arrive(Member& member, const Member* before, bool trainer, const Catalogue:
 /// Where a piece ends on one member and not on the trainer, if anywhere: every copy should lie alike.
 std::string Disagreement(const std::vector<std::unique_ptr<Member>>& members) {
     constexpr float kApart = 0.01f;
-    struct Copy {
-        Vec3 position;
-        bool shown;
-    };
-    std::map<std::string, Copy> trainers;
+    std::map<std::string, Vec3> trainers;
     for (const Ref<Interactable>& piece : members.front()->world->FindAll<Interactable>(Search::All))
-        trainers[piece->GetObject().Path()] = {piece->GetObject().Position(), piece->GetObject().IsActive()};
+        trainers[piece->GetObject().Path()] = piece->GetObject().Position();
     for (const auto& member : members) {
         for (const Ref<Interactable>& piece : member->world->FindAll<Interactable>(Search::All)) {
             const Object& object = piece->GetObject();
             const auto there = trainers.find(object.Path());
-            // The rigs' own parts are each member's. What each member was handed on its own, such as a
-            // permit held up before its eyes, and is put away for good, lies where that member left it:
-            // nobody sees it any more.
+            // The rigs' own parts are each member's.
             if (there == trainers.end() || !object.GetInParents<NetworkView>() ||
-                object.GetInParents<TrackedRig>() || (!there->second.shown && !object.IsActive()))
+                object.GetInParents<TrackedRig>())
                 continue;
-            const float apart = glm::distance(there->second.position, object.Position());
+            const float apart = glm::distance(there->second, object.Position());
             if (apart > kApart) {
                 return Format("{}: {} ends {} m from where it is for the trainer", member->name,
                               object.Path(), std::round(apart * 100) / 100);
@@ -191,7 +184,8 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                 const RoomOptions& room) {
     const std::string contentFolder = settings.contentFolders.empty() ? "" : settings.contentFolders.front();
     if (room.members < 1) throw std::invalid_argument{"a room has at least one member"};
-    if (options.leaveAt) throw std::invalid_argument{"a room is played without --leave-at"};
+    if (!options.shots.empty() || options.leaveAt)
+        throw std::invalid_argument{"a room is played without --shots and --leave-at"};
     Report report{.module = module};
     const unsigned seed = settings.seed;
     std::mt19937 random{seed};
@@ -318,20 +312,13 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                     baton.Pass(i);
                     if (stop) throw Stopped{};
                 };
-                // Each member's pictures are drawn on its own thread, in a folder of its own.
-                std::optional<Shots> shots;
-                const auto beforeAction = [&](const std::string& moment) {
-                    if (shots) shots->Take(*member.world, moment);
-                };
                 try {
-                    if (!options.shots.empty()) shots.emplace(Format("{}/{}", options.shots, member.name));
                     if (member.road) {
                         const Walkthrough none;
-                        Trainee chooser{*member.sight, *member.controls, none, traits, frame, beforeAction};
+                        Trainee chooser{*member.sight, *member.controls, none, traits, frame};
                         throughTheMenu(i, chooser, frame);
                     }
-                    Trainee trainee{*member.sight, *member.controls, walkthroughs.front(), traits,
-                                    frame,         beforeAction};
+                    Trainee trainee{*member.sight, *member.controls, walkthroughs.front(), traits, frame};
                     trainee.Play();
                     member.done.front() = trainee.Done();
                     // On together: the trainer's press takes the room along, and each member sees the next
@@ -342,11 +329,10 @@ Report PlayRoom(const std::string& module, WorldSettings settings, const PlayOpt
                                 member.earlier.push_back({name, step->SubStepsEntered()});
                         }
                         const Walkthrough none;
-                        Trainee hands{*member.sight, *member.controls, none, traits, frame, beforeAction};
+                        Trainee hands{*member.sight, *member.controls, none, traits, frame};
                         GoOnTo(*member.world, hands, frame, options.onTo[k - 1], i == 0);
                         member.moduleAt = k;
-                        Trainee next{*member.sight, *member.controls, walkthroughs[k], traits,
-                                     frame,         beforeAction};
+                        Trainee next{*member.sight, *member.controls, walkthroughs[k], traits, frame};
                         next.Play();
                         member.done[k] = next.Done();
                     }

@@ -16,9 +16,7 @@
 #include "Framework/Platform/InModule/ModulePanelHandler.h"
 #include "Framework/Platform/Widgets/Keyboard.h"
 #include "Framework/Platform/Widgets/NetworkedVRButton.h"
-#include "Framework/Runtime/Player/AvatarRenderPolicy.h"
 #include "Framework/Runtime/Player/CanvasPointing.h"
-#include "Framework/Runtime/Player/Player.h"
 #include "Framework/Runtime/Steps/StepManager.h"
 
 namespace tavik {
@@ -192,32 +190,6 @@ Vec3 Sight::NearestPoint(const std::string& id, Vec3 from) const {
             best = distance, nearest = point;
     }
     return nearest;
-}
-
-std::vector<Vec3> Sight::Others() const {
-    std::vector<Vec3> heads;
-    const Ref<TrackedRig> mine = FindRig();
-    for (const Ref<Player>& player : world_.FindAll<Player>()) {
-        const Object& rig = player->GetObject();
-        if ((mine && rig.IsWithin(mine->GetObject())) || !player->head) continue;
-        // Only the others' copies show the body.
-        const Ref<AvatarRenderPolicy> looks = rig.Get<AvatarRenderPolicy>();
-        if (looks && looks->renderer && !looks->renderer->IsActive()) continue;
-        heads.push_back(player->head->Position());
-    }
-    return heads;
-}
-
-std::optional<float> Sight::FloorAt(Vec3 spot) const {
-    const Ref<TrackedRig> rig = FindRig();
-    const Vec3 from{spot.x, rig->head->Position().y, spot.z};
-    for (const RaycastHit& hit : physics::RaycastAll({from, -kUp}, {.maxDistance = 5})) {
-        const Object& other = hit.collider->GetObject();
-        const Ref<Interactable> piece = other.GetInParents<Interactable>();
-        if (other.IsWithin(rig->GetObject()) || (piece && piece->IsGrabbed())) continue;
-        return hit.point.y;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string> Sight::Blocker(const std::string& id) const {

@@ -57,10 +57,6 @@ public:
     std::optional<Thing> Find(const std::string& id) const;
     /// The nearest point of the object's colliders to `from`.
     Vec3 NearestPoint(const std::string& id, Vec3 from) const;
-    /// Where the others of a room are, whose bodies this trainee sees: each one's head.
-    std::vector<Vec3> Others() const;
-    /// How high the floor is below that spot, seen down from the height of the head, if there is one.
-    std::optional<float> FloorAt(Vec3 spot) const;
     /// What stands between the head and the object, if anything.
     std::optional<std::string> Blocker(const std::string& id) const;
     /// Whether the object is in view of the headset now, shown and not hidden behind anything drawn.

@@ -173,8 +173,6 @@ void Trainee::PlayUntilTheEnd() {
                 Perform(action);
             }
             action_ = nullptr;
-            // Done with its part, it straightens up, out of the way of the others who work there next.
-            if (!sight_.Others().empty() && sight_.HasRig()) StandUp();
             acted = true;
             ++tries;
             doneAt = sight_.Time();
@@ -257,10 +255,6 @@ void Trainee::SeeOrFail(const std::string& id) {
     // Having looked, it stands as it stood to go on: it bends again at the moment of acting if need be.
     const float height = HeadHeight();
     LookFor(id);
-    // Bent to see past what stands in front, the eyes may be below the top of what the object lies on: what
-    // is solid between is judged again from where it stood.
-    if (HeadHeight() < height - 1e-3f && sight_.Blocker(id)) RiseTo(height);
-    GetPast(id);
     RiseTo(height);
 }
 
@@ -271,10 +265,7 @@ void Trainee::LookFor(const std::string& id) {
         if (sight_.Time() - since > kShowWait) Fail(Format("{} is hidden", id));
         Frame();
     }
-    if (!Glimpsed(id) && !StepAside(id) && !Stoop(id)) GetAView(id);
-}
-
-void Trainee::GetPast(const std::string& id) {
+    if (!Behold(id)) GetAView(id);
     // What is solid between keeps the hand from it too: nearer, or from another side, it may come clear.
     if (!sight_.Blocker(id)) return;
     GetCloser(Aim(id), [&] { return !sight_.Blocker(id); });
@@ -297,80 +288,12 @@ void Trainee::GetPast(const std::string& id) {
     }
 }
 
-bool Trainee::InTheWay(Vec3 point) const {
-    const Vec3 eye = sight_.Head().position;
-    const Vec3 across = Flat(point - eye);
-    const float distance = glm::length(across);
-    if (distance < 1e-3f) return false;
-    const Vec3 along = across / distance;
-    return std::ranges::any_of(sight_.Others(), [&](Vec3 head) {
-        const Vec3 to = Flat(head - eye);
-        const float ahead = glm::dot(to, along);
-        if (ahead < -kBody || ahead > distance) return false;
-        // Where the line of sight passes the other, it goes over their head or beside their shoulders.
-        const float sight = eye.y + (point.y - eye.y) * std::max(0.0f, ahead) / distance;
-        return glm::length(to - along * ahead) < kBody && sight < head.y + kOverHead;
-    });
-}
-
-bool Trainee::Crowded(Vec3 spot) const {
-    const Vec3 flat = Flat(spot);
-    return std::ranges::any_of(
-        sight_.Others(), [&](Vec3 head) { return glm::length(Flat(head) - flat) < kShoulderToShoulder; });
-}
-
-bool Trainee::Standable(Vec3 spot) const {
-    // Not off the edge of the deck it stands on, there or on the way: what stands higher only holds the body
-    // back.
-    const float floor = sight_.Rig().position.y;
-    for (const Vec3 at : {Lerp(Flat(sight_.Head().position), Flat(spot), 0.5f), Flat(spot)}) {
-        const std::optional<float> there = sight_.FloorAt(at);
-        if (!there || *there < floor - kStep) return false;
-    }
-    return true;
-}
-
-Vec3 Trainee::Clear(Vec3 point, Vec3 spot) const {
-    if (!Crowded(spot)) return spot;
-    // Round it, to either side, and a little further out, where a hand still reaches.
-    const Vec3 centre = Flat(point);
-    const Vec3 from = Flat(spot) - centre;
-    const float distance = glm::length(from);
-    if (distance < 1e-3f) return spot;
-    for (const float further : {0.0f, 0.2f}) {
-        for (const float angle : {30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f}) {
-            const Vec3 round = centre + AngleAxis(angle, kUp) * from * ((distance + further) / distance);
-            if (!Crowded(round) && Standable(round)) return round;
-        }
-    }
-    return spot;
-}
-
-bool Trainee::StepAside(const std::string& id) {
-    if (!InTheWay(Aim(id))) return false;
-    const Vec3 stood = Flat(sight_.Head().position);
-    const Vec3 along = Normalized(Flat(Aim(id)) - stood + Vec3{1e-6f, 0, 0});
-    const Vec3 side{-along.z, 0, along.x};
-    // Out from behind whoever stands in front, one way or the other, to where nobody stands.
-    for (const float aside : {kAside, -kAside, 2 * kAside, -2 * kAside}) {
-        const Vec3 spot = stood + side * aside;
-        if (Crowded(spot) || !Standable(spot)) continue;
-        // Across the front of what it works at: with the hands down, clear of its keys and buttons.
-        HandsDown();
-        if (!Slide(spot)) continue;
-        if (Glimpsed(id)) return true;
-    }
-    if (glm::length(Flat(sight_.Head().position) - stood) > 0.05f) Slide(stood);
-    return false;
-}
-
-bool Trainee::Glimpsed(const std::string& id) {
-    LookAt(Aim(id));
-    Frame();
-    return sight_.Looks(id).Seen();
+bool Trainee::Searches() const {
+    return !settings_.turn;
 }
 
 void Trainee::GetAView(const std::string& id) {
+    if (!Searches()) return;
     const auto seen = [&] {
         LookAt(Aim(id));
         Frame();
@@ -391,10 +314,7 @@ void Trainee::GetAView(const std::string& id) {
     const Vec3 centre = Flat(Aim(id));
     const Vec3 from = Flat(sight_.Head().position) - centre;
     for (const float angle : {30.0f, -30.0f, 60.0f, -60.0f}) {
-        // Round it on the floor it stands on, not over the edge of a deck.
-        const Vec3 round = centre + AngleAxis(angle, kUp) * from;
-        if (!Standable(round)) continue;
-        Slide(round);
+        Slide(centre + AngleAxis(angle, kUp) * from);
         if (Behold(id)) return;
     }
     // What stays out of view is judged again at the moment of acting, and noted then; the trainee goes
@@ -412,23 +332,10 @@ void Trainee::RiseTo(float height) {
 }
 
 bool Trainee::Behold(const std::string& id) {
-    return Glimpsed(id) || (InTheWay(Aim(id)) && LeanAside(id)) || Stoop(id);
-}
-
-bool Trainee::LeanAside(const std::string& id) {
-    const Pose stood = sight_.Rig().Inverse() * sight_.Head();
-    const Vec3 right = Normalized(Flat(stood.rotation * kRight) + Vec3{1e-6f, 0, 0});
-    for (const float lean : {kLeanAside / 2, -kLeanAside / 2, kLeanAside, -kLeanAside}) {
-        controls_.PutHead(sight_.Rig(), sight_.Rig() * Pose{stood.position + right * lean, stood.rotation});
-        Frame();
-        if (Glimpsed(id)) return true;
-    }
-    controls_.PutHead(sight_.Rig(), sight_.Rig() * stood);
+    LookAt(Aim(id));
     Frame();
-    return false;
-}
-
-bool Trainee::Stoop(const std::string& id) {
+    if (sight_.Looks(id).Seen()) return true;
+    if (!Searches()) return false;
     // Lower, as under a shelf or past the edge of what stands in front.
     const float standing = HeadHeight();
     for (float height = standing - kCrouchStep; height >= kLowestHead - 1e-3f; height -= kCrouchStep) {
@@ -455,7 +362,7 @@ void Trainee::Judge(const std::string& id) {
     Glimpse glimpse = sight_.Looks(id);
     if (!glimpse.Seen() && Behold(id)) glimpse = sight_.Looks(id);
     // Bent below what lies flat, it sees only its underside: up again to look down on it.
-    if (glimpse.kind == Glimpse::Kind::FacingAway) {
+    if (Searches() && glimpse.kind == Glimpse::Kind::FacingAway) {
         RiseTo(HeadInput{}.pose.position.y);
         LookAt(Aim(id));
         Frame();
@@ -472,7 +379,7 @@ void Trainee::Judge(const std::string& id) {
 
 bool Trainee::ReadQuestion(const std::string& button) {
     const std::optional<std::string> question = sight_.QuestionOf(button);
-    if (!question) return false;
+    if (!question || !Searches()) return false;
     // An answer waits for its question, as a person reads it before choosing.
     const Seconds since = sight_.Time();
     while (sight_.Looks(*question).kind == Glimpse::Kind::NotShown && sight_.Time() - since < kShowWait) {
@@ -496,7 +403,7 @@ void Trainee::Look(const Action& action) {
 
 void Trainee::GlanceAtPanel() {
     const std::optional<std::string> panel = sight_.StepPanel();
-    if (!panel || !sight_.HasRig()) return;
+    if (!panel || !sight_.HasRig() || !Searches()) return;
     LookAt(Aim(*panel));
     Wait(kReading);
 }
@@ -524,7 +431,7 @@ void Trainee::Reach(Hand hand, Vec3 point, const std::string& what) {
     bool stepped = false;
     const auto nearEnough = [&] {
         if (InReach(hand, point)) return true;
-        if (!std::exchange(stepped, true) || !Alone() || !sight_.HoldsAnything(hand)) return false;
+        if (!std::exchange(stepped, true) || !Searches() || !sight_.HoldsAnything(hand)) return false;
         const Vec3 shoulder = Shoulder(hand);
         if (shoulder.y - point.y <= std::sqrt(kReach * kReach - kStandingClose * kStandingClose))
             return false;
@@ -592,38 +499,26 @@ bool Trainee::GetCloser(Vec3 point, const std::function<bool()>& near) {
         // Where a person stands to work on it: a little short of it, on this side. A teleport lands
         // further short, clear of what the target stands on, and the last steps are walked. Where a bench
         // is in the way, a step to the side puts the target straight ahead.
-        const auto straight = [&](float short_) {
-            return Flat(head.position) + across * ((distance - short_) / distance);
-        };
         const auto spot = [&](float short_) {
-            const Vec3 clear = Clear(point, straight(short_));
-            // Round another member to a button, the way goes across the panel: the hands come down first.
-            if (toButton_ && glm::length(clear - straight(short_)) > 1e-3f) HandsDown();
-            return clear;
+            return Flat(head.position) + across * ((distance - short_) / distance);
         };
         LookAt(point);
         if (distance > 1.2f && Teleport(spot(0.7f))) {
             moved = true;
-        } else if (distance > 0.35f &&
-                   // Where nothing leads round another member, it squeezes in beside them after all.
-                   (Slide(spot(0.3f)) || (Crowded(straight(0.3f)) && Slide(straight(0.3f))))) {
+        } else if (distance > 0.35f && Slide(spot(0.3f))) {
             moved = true;
         } else {
             const Vec3 right = Normalized(Flat(head.rotation * kRight) + Vec3{1e-6f, 0, 0});
             const float aside = glm::dot(across, right);
-            // Among others, who may have it step where it would not alone, never off the deck it stands on.
-            const bool others = !sight_.Others().empty();
-            const Vec3 beside = Flat(head.position) + right * aside;
-            if (std::abs(aside) >= 0.1f && (!others || Standable(beside)) && Slide(beside)) {
+            if (std::abs(aside) >= 0.1f && Slide(Flat(head.position) + right * aside)) {
                 moved = true;
                 continue;
             }
             // Held back by the corner of what stands between: a few steps across the way, to one side or
             // the other, and on from there.
             const Vec3 across1 = Vec3{-across.z, 0, across.x} / distance;
-            const auto detour = [&](Vec3 spot) { return (!others || Standable(spot)) && Slide(spot); };
-            if (!detour(Flat(head.position) - across1 * kDetour) &&
-                !detour(Flat(head.position) + across1 * kDetour))
+            if (!Slide(Flat(head.position) - across1 * kDetour) &&
+                !Slide(Flat(head.position) + across1 * kDetour))
                 break;
             moved = true;
         }
@@ -706,14 +601,6 @@ Pose Trainee::RestPose(Hand hand) const {
     const Quat heading = LookRotation(forward);
     const Vec3 side{hand == Hand::Left ? -0.2f : 0.2f, -0.6f, 0.3f};
     return {head.position + heading * side, heading};
-}
-
-void Trainee::HandsDown() {
-    for (const Hand hand : {Hand::Left, Hand::Right}) {
-        if (!sight_.HoldsAnything(hand) &&
-            glm::distance(sight_.HandPose(hand).position, DownBySide(hand)) > 0.05f)
-            MoveHand(hand, DownBySide(hand));
-    }
 }
 
 Vec3 Trainee::DownBySide(Hand hand) const {
@@ -827,7 +714,7 @@ void Trainee::Place(const std::string& piece, const std::string& zone, std::opti
         const int before = sight_.SnapCount(zone);
         Bring(hand, piece, sight_.SnapPose(zone)->position);
         // Alone, the eyes go to where the piece is let go, not stay where it was taken.
-        if (Alone()) {
+        if (Searches()) {
             LookAt(Aim(zone));
             Frame();
         }
@@ -863,7 +750,7 @@ void Trainee::Touch(const std::string& id, std::optional<Hand> wanted) {
         const Vec3 centre = sight_.Find(id)->bounds.Center();
         // Stepping up to it, the empty hands are down by the sides: held out before the body, one would
         // touch it on the way, before the trainee has looked.
-        if (Alone() && !InReach(hand, centre)) {
+        if (Searches() && !InReach(hand, centre)) {
             for (const Hand side : {hand, hand == Hand::Left ? Hand::Right : Hand::Left}) {
                 if (!sight_.HoldsAnything(side)) MoveHand(side, DownBySide(side));
             }
@@ -901,7 +788,7 @@ void Trainee::Press(const std::string& id, std::optional<Hand> wanted) {
     const Hand other = hand == Hand::Left ? Hand::Right : Hand::Left;
     const bool near = glm::distance(sight_.HandPose(other).position, centre) < 0.5f;
     const bool down = glm::distance(sight_.HandPose(other).position, DownBySide(other)) < 0.02f;
-    if (!sight_.HoldsAnything(other) && (near || (Alone() && !down && !InReach(hand, centre))))
+    if (!sight_.HoldsAnything(other) && (near || (Searches() && !down && !InReach(hand, centre))))
         MoveHand(other, DownBySide(other));
     // To step or lean nearer, the hand first comes away from the buttons, so that it is not dragged over
     // them.

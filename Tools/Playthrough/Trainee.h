@@ -70,18 +70,6 @@ public:
     static constexpr float kLean = 0.15f;
     /// How low the head comes when it kneels.
     static constexpr float kLowestHead = 0.7f;
-    /// How far from the middle of a person's head their shoulders reach, and how far above it the eyes
-    /// look past them.
-    static constexpr float kBody = 0.3f;
-    static constexpr float kOverHead = 0.15f;
-    /// How much lower a floor may be and still be the one it stands on.
-    static constexpr float kStep = 0.25f;
-    /// How near two people stand side by side, head to head.
-    static constexpr float kShoulderToShoulder = 0.45f;
-    /// How far the head leans to the side to look past someone, at most.
-    static constexpr float kLeanAside = 0.3f;
-    /// How far one step to the side takes it out from behind someone.
-    static constexpr float kAside = 0.5f;
 
 private:
     void PlayUntilTheEnd();
@@ -91,8 +79,6 @@ private:
     [[noreturn]] void Fail(const std::string& why) const;
     /// What the step waits for, as the end of a failure's text.
     std::string Waiting() const;
-    /// Whether the trainee plays alone: in a room, the others' turns are set.
-    bool Alone() const { return !settings_.turn; }
 
     void Perform(const Action& action);
     void Act(const Action& action);
@@ -108,40 +94,19 @@ private:
     void Strike(const Action& action);
     void Type(const Action& action);
 
-    /// Waits for the object to be shown, turns the head to it, and if it is still not in view steps out
-    /// from behind another member of the room, crouches, goes nearer or steps round it until it is; then
-    /// gets round what is solid between it and the object.
+    /// Waits for the object to be shown, turns the head to it, and if it is still not in view crouches,
+    /// goes nearer or steps round it until it is.
     void SeeOrFail(const std::string& id);
     void LookFor(const std::string& id);
-    /// Goes nearer, or round, until nothing solid stands between the eyes and the object. Throws `Stuck`.
-    void GetPast(const std::string& id);
     /// Crouches, goes nearer or steps round what is out of view until it shows.
     void GetAView(const std::string& id);
-    /// Whether another member of the room stands between the eyes and `point`.
-    bool InTheWay(Vec3 point) const;
-    /// Whether another member stands at that spot of the floor already.
-    bool Crowded(Vec3 spot) const;
-    /// Whether the floor goes on to that spot, no lower than where it stands.
-    bool Standable(Vec3 spot) const;
-    /// Where to stand to work on `point`, for `spot`: there, or round `point` from it, or a little further
-    /// out, where it would stand in another member.
-    Vec3 Clear(Vec3 point, Vec3 spot) const;
-    /// Where another member stands in the way, steps to the side until the object shows past them, as a
-    /// person steps out from behind someone: a person does not see through another, nor walk into them.
-    /// Returns whether it is seen.
-    bool StepAside(const std::string& id);
-    /// Turns the head to the object, and says whether it is seen.
-    bool Glimpsed(const std::string& id);
+    /// Whether it goes looking for what is out of view, and reads the panels: alone. In a room it keeps to
+    /// where the turns put it and only judges what it sees, as the others' bodies move about it.
+    bool Searches() const;
     /// Straightens the knees until the head is at least that high above the floor of the rig.
     void RiseTo(float height);
-    /// Turns the head to the object without moving the feet, leaning past another member or lower if need
-    /// be, and says whether it is seen.
+    /// Turns the head to the object without moving the feet, lower if need be, and says whether it is seen.
     bool Behold(const std::string& id);
-    /// Where another member stands in the way, leans the head to one side and the other, the feet and
-    /// hands staying where they are, until it is seen past them; else stands as it stood.
-    bool LeanAside(const std::string& id);
-    /// Lowers the head step by step, looking at the object, until it is seen; else stands as it stood.
-    bool Stoop(const std::string& id);
     /// At the moment of acting: notes the action among the unseen if the object is not in view.
     void Judge(const std::string& id);
     /// Before an answer: waits for its question to be shown and looks at it. Returns whether the button
@@ -177,8 +142,6 @@ private:
     Pose RestPose(Hand hand) const;
     /// Lower than at rest and a little back, by the side: clear of keys and buttons before the body.
     Vec3 DownBySide(Hand hand) const;
-    /// Brings each empty hand down by the side.
-    void HandsDown();
     Hand Choose(std::optional<Hand> wanted, bool free) const;
     /// Holds a control for a few frames and lets go.
     void Click(const std::string& control);

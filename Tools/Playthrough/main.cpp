@@ -41,10 +41,8 @@ int main(int argc, char** argv) {
              "Grab, drop, throw and poke at random for this many seconds first, then finish")
         .NotNegative();
     options.Add("--walkthrough", play.walkthrough, "In place of the module's own").ExistingFile();
-    options.Add(
-        "--shots", play.shots,
-        "Write a PNG from the trainee's eyes before every action and at the end of every step here; in a "
-        "room, each member's before every action, in a folder of the member's name: Trainer, Trainee1, ...");
+    options.Add("--shots", play.shots,
+                "Write a PNG from the trainee's eyes before every action and at the end of every step here");
     options.Add("--room", members, "A trainer and N-1 trainees, who take turns to act").Between(1, 16);
     options.Add("--lag", lagMs, "In a room: the network's lag one way, in milliseconds").Between(0.0, 5000.0);
     options.Add("--loss", lossPercent, "In a room: the share of messages lost, in percent")
