@@ -98,10 +98,18 @@ TEST(TopInlet, ThePlacedInletDeviceHasNoGripLeft) {
     const Ref<CorvaneReactor_Module14> sim = world.sim;
     const Ref<InteractableEventSync> device = sim->InletDeviceInteractable;
     // A second grip on the device, as a scene may give it.
-    world.CreateObject("Grip", device->GetObject())->Add<BoxCollider>();
+    world.CreateObject("Grip", device->GetObject())->Add<BoxCollider>([](BoxCollider& grip) {
+        grip.size = Vec3{0.1f};
+        grip.center = Vec3{0, -0.1f, 0};
+    });
     world.Run(100ms);
     EXPECT_FALSE(TopInlet::Grabbable(device));
     ASSERT_TRUE(world.RunUntil([&] { return TopInlet::Grabbable(device); }, 30s));
+    EXPECT_TRUE(device->interactable->CanTouch());
+    // It waits where it stands, out of its place, until a hand takes it there.
+    world.Run(5s);
+    EXPECT_EQ(world.SubStep(), 0);
+    EXPECT_TRUE(TopInlet::Grabbable(device));
     EXPECT_TRUE(sim->InletDeviceSanpzone->GetObject().IsActive());
     sim->InletDeviceSanpzone->Snapped(device->GetObject());
     EXPECT_EQ(world.SubStep(), 1);
