@@ -30,7 +30,7 @@ Routine M14_S1_Prepare_Nozzle::CleanDirt() {
 }
 
 void M14_S1_Prepare_Nozzle::OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) {
-    if (args.CompletedStepIndex == 1) PutAwayCloth(NozzleWipe(), 0);
+    if (args.CompletedStepIndex == 1) PutAwayCloth(NozzleWipe());
 }
 
 Routine M14_S1_Prepare_Nozzle::Measured(Ref<Object> tape, Vec3 size, Ref<Object> alsoGoes) {

@@ -27,7 +27,7 @@ Routine M14_S4_Final_Cleanup::Cleaning() {
 }
 
 void M14_S4_Final_Cleanup::OnInternalStepComplete(Ref<InternalStepsHandler>, CompleteStepArgs args) {
-    if (args.CompletedStepIndex == 1) PutAwayCloth(FlangeWipe(), 0);
+    if (args.CompletedStepIndex == 1) PutAwayCloth(FlangeWipe());
 }
 
 Routine M14_S4_Final_Cleanup::PersistentMenu() {
