@@ -8,7 +8,9 @@ set(TAVIK_SURVIVAL_SEEDS 1 CACHE STRING "How many seeds each survival run is tri
 set(TAVIK_CHAOS_SECONDS 10 CACHE STRING "How long the trainee plays about before the walkthrough")
 # Runs that fail for a fault not mended yet: shown by ctest as disabled, not left out, until they pass. A
 # name disables every seed of that run; a name with a seed, that seed alone.
-set(survival_known_faults)
+# The top filter's room under the first condition: the trainer waits for good at the filter elements' split
+# key (SkFilterElementInstallation), which a trainee's turn does not place.
+set(survival_known_faults "reactor-13 room 1")
 
 # The catalogue's lines, each module's entry in one.
 set(lines ${TAVIK_CATALOGUE_LINES})
