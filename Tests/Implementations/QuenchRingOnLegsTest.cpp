@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/Module10/CorvaneReactor_Module_10.h"
 #include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/ReactorModuleWorld.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -15,27 +16,12 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 /// The quench ring's module on the shared reactor, from one of its steps on, for one who trains alone.
-struct QuenchRingOnLegs : TestWorld {
-    explicit QuenchRingOnLegs(int step) {
-        Open(
-            "- include: reactor/scene\n- use: reactor/reactor-10/module\n  StepManager: {initialStepindex: " +
-            std::to_string(step) + "}\n");
-        sim = Find<CorvaneReactor_Module_10>();
-        steps = Find<StepManager>();
-    }
-    ~QuenchRingOnLegs() { SurfaceCleaner::dirtMat().clear(); }
+struct QuenchRingOnLegs : ReactorModuleWorld<CorvaneReactor_Module_10> {
+    explicit QuenchRingOnLegs(int step) : ReactorModuleWorld{"reactor/reactor-10/module", step} {}
 
-    std::string Step() const { return steps->Visits().back().name; }
-    int SubStep() const { return steps->CurrentStep() ? steps->CurrentStep()->CurrentSubStep() : -1; }
     /// Read from the piece itself: its mirror takes it only once the piece is first shown.
     static bool Grabbable(const Ref<InteractableEventSync>& part) {
         return part->GetObject().Get<Interactable>()->isGrabEnabled;
-    }
-    static std::vector<bool> Colliders(ObjectRef object) {
-        std::vector<bool> on;
-        for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>(Search::All))
-            on.push_back(collider->IsEnabled());
-        return on;
     }
     /// A placement as it arrives from the room, or as this member's zone reports it.
     static void Snap(const Ref<SnapZoneSync>& zone, const Ref<InteractableEventSync>& part) {
@@ -43,10 +29,6 @@ struct QuenchRingOnLegs : TestWorld {
     }
     Asset<const AudioClip> Saying() const { return sim->audioManager->audioSource->clip; }
     bool Reminding() const { return sim->audioManager->reminderPlaying; }
-
-    FakePlatform platform{e_UserRole::trainee, false};
-    Ref<CorvaneReactor_Module_10> sim;
-    Ref<StepManager> steps;
 };
 
 // The trainer's press reaches a member of the room a second or two in, while the start still has everyone

@@ -3,6 +3,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/Module13/CorvaneReactor_Module_13.h"
 #include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/ReactorModuleWorld.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -11,31 +12,12 @@ namespace {
 using ::testing::UnorderedElementsAreArray;
 
 /// The top filter's module on the shared reactor, from one of its steps on, for one who trains alone.
-struct TopFilter : TestWorld {
-    explicit TopFilter(int step) {
-        Open(
-            "- include: reactor/scene\n- use: reactor/reactor-13/module\n  StepManager: {initialStepindex: " +
-            std::to_string(step) + "}\n");
-        sim = Find<CorvaneReactor_Module_13>();
-        steps = Find<StepManager>();
-    }
-    ~TopFilter() { SurfaceCleaner::dirtMat().clear(); }
+struct TopFilter : ReactorModuleWorld<CorvaneReactor_Module_13> {
+    explicit TopFilter(int step) : ReactorModuleWorld{"reactor/reactor-13/module", step} {}
 
-    std::string Step() const { return steps->Visits().back().name; }
-    int SubStep() const { return steps->CurrentStep() ? steps->CurrentStep()->CurrentSubStep() : -1; }
     static bool Grabbable(const Ref<InteractableEventSync>& part) {
         return part->interactable && part->interactable->isGrabEnabled;
     }
-    static std::vector<Asset<Material>> MaterialsOf(const std::vector<Ref<ObjectHighlighter>>& dirt) {
-        std::vector<Asset<Material>> materials;
-        for (const Ref<ObjectHighlighter>& patch : dirt)
-            materials.push_back(patch->Get<MeshRenderer>()->SharedMaterial());
-        return materials;
-    }
-
-    FakePlatform platform{e_UserRole::trainee, false};
-    Ref<CorvaneReactor_Module_13> sim;
-    Ref<StepManager> steps;
 };
 
 TEST(TopFilter, TheCentrePanelsPlaceShowsWhileItMayBePlacedAndGoesOnceItIsIn) {

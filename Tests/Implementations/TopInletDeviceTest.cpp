@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/Module14/CorvaneReactor_Module14.h"
 #include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/ReactorModuleWorld.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -14,37 +15,12 @@ using ::testing::Each;
 using ::testing::ElementsAreArray;
 
 /// The top inlet device's module on the shared reactor, from one of its steps on, for one who trains alone.
-struct TopInlet : TestWorld {
-    explicit TopInlet(int step) {
-        Open(
-            "- include: reactor/scene\n- use: reactor/reactor-14/module\n  StepManager: {initialStepindex: " +
-            std::to_string(step) + "}\n");
-        sim = Find<CorvaneReactor_Module14>();
-        steps = Find<StepManager>();
-    }
-    ~TopInlet() { SurfaceCleaner::dirtMat().clear(); }
+struct TopInlet : ReactorModuleWorld<CorvaneReactor_Module14> {
+    explicit TopInlet(int step) : ReactorModuleWorld{"reactor/reactor-14/module", step} {}
 
-    std::string Step() const { return steps->Visits().back().name; }
-    int SubStep() const { return steps->CurrentStep() ? steps->CurrentStep()->CurrentSubStep() : -1; }
     static bool Grabbable(const Ref<InteractableEventSync>& part) {
         return part->interactable && part->interactable->isGrabEnabled;
     }
-    static std::vector<Asset<Material>> MaterialsOf(const std::vector<Ref<ObjectHighlighter>>& dirt) {
-        std::vector<Asset<Material>> materials;
-        for (const Ref<ObjectHighlighter>& patch : dirt)
-            materials.push_back(patch->Get<MeshRenderer>()->SharedMaterial());
-        return materials;
-    }
-    static std::vector<bool> Colliders(ObjectRef object) {
-        std::vector<bool> on;
-        for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>(Search::All))
-            on.push_back(collider->IsEnabled());
-        return on;
-    }
-
-    FakePlatform platform{e_UserRole::trainee, false};
-    Ref<CorvaneReactor_Module14> sim;
-    Ref<StepManager> steps;
 };
 
 // Each wipe's cloth is out of reach from the moment it shows until its line has been said; its cleaner

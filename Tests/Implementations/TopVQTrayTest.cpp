@@ -6,6 +6,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/Module12/CorvaneReactor_Module12.h"
 #include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/ReactorModuleWorld.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -15,26 +16,11 @@ using ::testing::Each;
 using ::testing::UnorderedElementsAreArray;
 
 /// The top tray's module on the shared reactor, from one of its steps on, for one who trains alone.
-struct TopTray : TestWorld {
-    explicit TopTray(int step) {
-        Open(
-            "- include: reactor/scene\n- use: reactor/reactor-12/module\n  StepManager: {initialStepindex: " +
-            std::to_string(step) + "}\n");
-        sim = Find<CorvaneReactor_Module12>();
-        steps = Find<StepManager>();
-    }
-    ~TopTray() { SurfaceCleaner::dirtMat().clear(); }
+struct TopTray : ReactorModuleWorld<CorvaneReactor_Module12> {
+    explicit TopTray(int step) : ReactorModuleWorld{"reactor/reactor-12/module", step} {}
 
-    std::string Step() const { return steps->Visits().back().name; }
-    int SubStep() const { return steps->CurrentStep() ? steps->CurrentStep()->CurrentSubStep() : -1; }
     static bool Grabbable(const Ref<InteractableEventSync>& part) {
         return part->GetObject().Get<Interactable>()->isGrabEnabled;
-    }
-    static std::vector<bool> Colliders(ObjectRef object) {
-        std::vector<bool> on;
-        for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>(Search::All))
-            on.push_back(collider->IsEnabled());
-        return on;
     }
     /// Which of the module's floors stand.
     std::vector<bool> Floors() const {
@@ -42,10 +28,6 @@ struct TopTray : TestWorld {
         return {group->Child(0)->IsActiveSelf(), group->Child(1)->IsActiveSelf()};
     }
     bool Reminding() const { return sim->audioManager->reminderPlaying; }
-
-    FakePlatform platform{e_UserRole::trainee, false};
-    Ref<CorvaneReactor_Module12> sim;
-    Ref<StepManager> steps;
 };
 
 // The trainer's press reaches a member while it is still being placed in the lobby, before its start has

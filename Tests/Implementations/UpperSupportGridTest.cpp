@@ -5,6 +5,7 @@
 #include "Framework/Runtime/Steps/StepManager.h"
 #include "Implementations/corvane-reactor/Module11/CorvaneReactor_Module_11.h"
 #include "Tests/Support/FakePlatform.h"
+#include "Tests/Support/ReactorModuleWorld.h"
 #include "Tests/Support/TestWorld.h"
 
 namespace tavik {
@@ -16,40 +17,15 @@ using ::testing::UnorderedElementsAreArray;
 
 /// The upper support grid's module on the shared reactor, from one of its steps on, for one who trains
 /// alone.
-struct UpperGrid : TestWorld {
-    explicit UpperGrid(int step) {
-        Open(
-            "- include: reactor/scene\n- use: reactor/reactor-11/module\n  StepManager: {initialStepindex: " +
-            std::to_string(step) + "}\n");
-        sim = Find<CorvaneReactor_Module_11>();
-        steps = Find<StepManager>();
-    }
-    ~UpperGrid() { SurfaceCleaner::dirtMat().clear(); }
+struct UpperGrid : ReactorModuleWorld<CorvaneReactor_Module_11> {
+    explicit UpperGrid(int step) : ReactorModuleWorld{"reactor/reactor-11/module", step} {}
 
-    std::string Step() const { return steps->Visits().back().name; }
-    int SubStep() const { return steps->CurrentStep() ? steps->CurrentStep()->CurrentSubStep() : -1; }
-    static std::vector<bool> Colliders(ObjectRef object) {
-        std::vector<bool> on;
-        for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>(Search::All))
-            on.push_back(collider->IsEnabled());
-        return on;
-    }
     /// To be taken: a part not yet shown has not taken its interactable.
     static bool Grabbable(const Ref<InteractableEventSync>& part) {
         return part->interactable && part->interactable->isGrabEnabled;
     }
     /// The materials of `dirt`, as the cleaner should list them.
-    static std::vector<Asset<Material>> MaterialsOf(const std::vector<Ref<ObjectHighlighter>>& dirt) {
-        std::vector<Asset<Material>> materials;
-        for (const Ref<ObjectHighlighter>& patch : dirt)
-            materials.push_back(patch->Get<MeshRenderer>()->SharedMaterial());
-        return materials;
-    }
     Asset<const AudioClip> Saying() const { return sim->audioManager->audioSource->clip; }
-
-    FakePlatform platform{e_UserRole::trainee, false};
-    Ref<CorvaneReactor_Module_11> sim;
-    Ref<StepManager> steps;
 };
 
 TEST(UpperGrid, ABeamOrPanelIsFixedTheMomentItIsPlacedAndEachCountsOnceHoweverOftenItsSnapIsHeard) {
